@@ -1,0 +1,96 @@
+// One press of the generate button, step by step. A step that ends the press leaves the form and
+// the entry state exactly as they were.
+#include "core/Generate.h"
+
+#include <optional>
+#include <string>
+
+#include "core/AdminFile.h"
+#include "core/LineRules.h"
+
+namespace velmarot {
+namespace {
+
+// The input checks in the order they are reported; only the first failure is shown.
+std::optional<std::string> MissingInput(const EntryState& state, const EntryView& view)
+{
+    if (!state.FlagsTouched || !state.ModeChosen || !state.NickTouched || !state.IdTouched)
+        return "Введите данные!";
+    if (view.Text(Control::Edit1).empty())
+        return "Введите ник админа!";
+    if (view.Text(Control::Edit2).empty())
+        return "Введите Steam ID/IP-адрес/Пароль!";
+    return std::nullopt;
+}
+
+void AnnounceWhatIsLeft(const EntryState& state, EntryView& view)
+{
+    if (state.AdminsWritten == state.AdminTotal - 1)
+        view.SetText(Control::Button1, LastAdminCaption);
+    if (state.AdminsWritten == state.AdminTotal) {
+        view.ShowMessage("Файл admins_simple.ini сгенерирован!");
+        view.ShowMessage("Поместите его в папку Server/cstrike/addons/sourcemod/configs/");
+        view.SetEnabled(Control::Button1, false);
+    }
+}
+
+}  // namespace
+
+AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view)
+{
+    AdminEntry entry;
+    entry.Mode = static_cast<AdminMode>(state.AdminMode);
+    entry.Nick = view.Text(Control::Edit1);
+    entry.Identity = view.Text(Control::Edit2);
+    entry.Immunity = view.Text(Control::Edit3);
+    entry.AllPrivileges = view.Checked(Control::CheckBox16);
+    for (int number = 1; number <= static_cast<int>(SingleFlagCount); ++number)
+        entry.SetFlag(static_cast<std::size_t>(number), view.Checked(CheckBoxNumbered(number)));
+    return entry;
+}
+
+void NextEntryReset(EntryState& state, EntryView& view)
+{
+    view.SetText(Control::Edit1, SampleNick);
+    state.NickPlaceholderArmed = 1;
+    for (Control c : {Control::Edit1, Control::Edit2, Control::Label1, Control::Label2,
+                      Control::GroupBox1})
+        view.SetVisible(c, false);
+    for (int number = 1; number <= CheckBoxCount; ++number)
+        view.SetChecked(CheckBoxNumbered(number), false);
+    for (int number = 1; number <= ModeButtonCount; ++number)
+        view.SetChecked(ModeButtonNumbered(number), false);
+    view.SetText(Control::Edit3, "");
+    state.ClearTouched();
+}
+
+void Generate(EntryState& state, EntryView& view)
+{
+    if (auto missing = MissingInput(state, view)) {
+        view.MessageBox(*missing, ErrorCaption);
+        return;
+    }
+    const AdminEntry entry = ReadAdminEntry(state, view);
+    if (auto refusal = RefusalOf(entry)) {
+        view.MessageBox(*refusal, ErrorCaption);
+        return;
+    }
+
+    ++state.AdminsWritten;
+    if (state.AdminsWritten > state.AdminTotal)
+        return;  // the run is complete; the count stays, nothing is written
+
+    const bool firstOfRun = state.AdminsWritten == 1;
+    if (auto failure = WriteAdminLine(ComposeAdminLine(entry), firstOfRun)) {
+        // Undo the count so the entry, still on the form, can be written again once mended.
+        --state.AdminsWritten;
+        view.MessageBox(std::string("Не удалось записать файл ") + AdminFileName + ": " + *failure,
+                        ErrorCaption);
+        return;
+    }
+
+    NextEntryReset(state, view);
+    AnnounceWhatIsLeft(state, view);
+}
+
+}  // namespace velmarot

@@ -1,0 +1,389 @@
+// The generate command through a fake view, writing real files in a temporary directory.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeEntryView.h"
+#include "TempDirectory.h"
+#include "core/AdminFile.h"
+#include "core/Generate.h"
+#include "core/LineRules.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#define VELMAROT_HAS_FILE_SIZE_LIMIT 1
+#endif
+
+namespace velmarot {
+namespace {
+
+using testing::FakeEntryView;
+using testing::ReadFileBytes;
+using testing::ShownMessage;
+using testing::TempDirectory;
+
+class GenerateTest : public ::testing::Test {
+protected:
+    void StartRun(int total)
+    {
+        state = EntryState{};
+        state.AdminTotal = total;
+    }
+
+    void DescribeAdmin(AdminMode mode, const std::string& nick, const std::string& identity,
+                       const std::string& immunity, const std::vector<int>& flags)
+    {
+        view.ChooseMode(mode, identity);
+        view.TypeNick(nick);
+        view.TypeImmunity(immunity);
+        view.TickFlags(flags);
+    }
+
+    void DescribeSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:1", "99", {16}); }
+
+    std::string FileBytes() const { return ReadFileBytes(AdminFileName); }
+
+    static ShownMessage Error(const std::string& text) { return {"box", text, "Ошибка"}; }
+
+    TempDirectory directory;
+    EntryState state;
+    FakeEntryView view{state};
+};
+
+TEST_F(GenerateTest, PressWithNothingTouchedReportsMissingDataAndWritesNothing)
+{
+    StartRun(2);
+    Generate(state, view);
+    EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
+    EXPECT_EQ(state.AdminsWritten, 0);
+    EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+}
+
+TEST_F(GenerateTest, EachUntouchedInputAloneReportsMissingData)
+{
+    const std::vector<std::pair<const char*, std::function<void(EntryState&)>>> untouched = {
+        {"flags", [](EntryState& s) { s.FlagsTouched = 0; }},
+        {"mode", [](EntryState& s) { s.ModeChosen = false; }},
+        {"nick", [](EntryState& s) { s.NickTouched = 0; }},
+        {"identity", [](EntryState& s) { s.IdTouched = 0; }},
+    };
+    for (const auto& [name, forget] : untouched) {
+        SCOPED_TRACE(name);
+        StartRun(1);
+        view.messages.clear();
+        DescribeSteamAdmin();
+        forget(state);
+        Generate(state, view);
+        EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
+        EXPECT_EQ(state.AdminsWritten, 0);
+    }
+}
+
+TEST_F(GenerateTest, EmptyFieldsAreReportedNickFirst)
+{
+    struct Row {
+        const char* name;
+        const char* nick;
+        const char* identity;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"both empty", "", "", "Введите ник админа!"},
+        {"nick empty", "", "STEAM_0:1:1", "Введите ник админа!"},
+        {"identity empty", "Brelk", "", "Введите Steam ID/IP-адрес/Пароль!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartRun(1);
+        view.messages.clear();
+        // The nick is required in Steam ID mode too, although the line leaves it out.
+        DescribeAdmin(AdminMode::SteamId, row.nick, row.identity, "", {1});
+        Generate(state, view);
+        EXPECT_EQ(view.messages, std::vector{Error(row.message)});
+        EXPECT_EQ(state.AdminsWritten, 0);
+        EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+    }
+}
+
+TEST_F(GenerateTest, NickOfASingleSpacePasses)
+{
+    StartRun(2);
+    DescribeAdmin(AdminMode::SteamId, " ", "STEAM_0:1:1", "", {1});
+    Generate(state, view);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"a\"\r\n");
+}
+
+TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
+{
+    const std::string long64(64, 'x');
+    const std::string cyrillic64 = [] {  // 32 letters, 64 bytes
+        std::string s;
+        for (int i = 0; i < 32; ++i)
+            s += "ж";
+        return s;
+    }();
+    struct Row {
+        const char* name;
+        AdminMode mode;
+        std::string nick;
+        std::string identity;
+        std::string immunity;
+        const char* message;
+    };
+    const std::string quote = QuoteOrControlMessage;
+    const Row rows[] = {
+        {"quote in identity", AdminMode::SteamId, "n", "STEAM\"0", "", QuoteOrControlMessage},
+        {"quote in nick", AdminMode::NickPassword, "Bo\"b", "pw", "", QuoteOrControlMessage},
+        {"quote in immunity", AdminMode::SteamId, "n", "S", "\"", QuoteOrControlMessage},
+        {"line feed in password", AdminMode::NickPassword, "n", "pw\nx", "", QuoteOrControlMessage},
+        {"carriage return in nick", AdminMode::NickPassword, "n\r", "pw", "", QuoteOrControlMessage},
+        {"tab in identity", AdminMode::IpAddress, "n", "1.2.3.4\t", "", QuoteOrControlMessage},
+        {"delete in identity", AdminMode::IpAddress, "n", "1.2\x7f", "", QuoteOrControlMessage},
+        {"quote wins over length", AdminMode::SteamId, "n", long64 + "\"", "", QuoteOrControlMessage},
+        {"identity of 64 bytes", AdminMode::SteamId, "n", long64, "", FieldTooLongMessage},
+        {"nick of 64 bytes", AdminMode::NickPassword, long64, "pw", "", FieldTooLongMessage},
+        {"cyrillic nick of 64 bytes", AdminMode::NickPassword, cyrillic64, "pw", "", FieldTooLongMessage},
+        {"immunity with a letter", AdminMode::SteamId, "n", "S", "1z", ImmunityNotNumberMessage},
+        {"negative immunity", AdminMode::SteamId, "n", "S", "-1", ImmunityNotNumberMessage},
+        {"immunity with a space", AdminMode::SteamId, "n", "S", " 7", ImmunityNotNumberMessage},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartRun(1);
+        view.messages.clear();
+        DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
+        const EntryState before = state;
+        Generate(state, view);
+        EXPECT_EQ(view.messages, std::vector{Error(row.message)});
+        EXPECT_EQ(state.AdminsWritten, 0);
+        EXPECT_EQ(state.NickTouched, before.NickTouched);
+        EXPECT_TRUE(view.Visible(Control::GroupBox1));
+        EXPECT_EQ(view.Text(Control::Edit2), row.identity);
+        EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+    }
+}
+
+TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
+{
+    struct Row {
+        const char* name;
+        AdminMode mode;
+        std::string nick;
+        std::string identity;
+        std::string immunity;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"identity of 63 bytes", AdminMode::SteamId, "n", std::string(63, 'x'), "",
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\" \"a\"\r\n"},
+        {"nick not written outside nick mode", AdminMode::SteamId, std::string(70, '"'), "S", "",
+         "\"S\" \"a\"\r\n"},
+        {"cyrillic and spaces", AdminMode::NickPassword, "Ёж ик", " п ", "42",
+         "\"\xD0\x81\xD0\xB6 \xD0\xB8\xD0\xBA\" \"42:a\" \" \xD0\xBF \"\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartRun(1);
+        view.messages.clear();
+        DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
+        Generate(state, view);
+        EXPECT_EQ(FileBytes(), row.line);
+        EXPECT_EQ(state.AdminsWritten, 1);
+    }
+}
+
+TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
+{
+    testing::WriteFileBytes(AdminFileName, "old line\r\n");
+    StartRun(3);
+    view.SetText(Control::Button1, NextAdminCaption);
+
+    DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {16});
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:234567\" \"99:z\"\r\n");
+    EXPECT_EQ(view.Text(Control::Button1), NextAdminCaption);
+
+    DescribeAdmin(AdminMode::IpAddress, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
+    Generate(state, view);
+    EXPECT_EQ(view.Text(Control::Button1), "Сгенерировать!");
+    EXPECT_TRUE(view.messages.empty());
+
+    DescribeAdmin(AdminMode::NickPassword, "Brelk", "GoRRi7aX", "10", {1, 2, 11});
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(),
+              "\"STEAM_0:1:234567\" \"99:z\"\r\n"
+              "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
+              "\"Brelk\" \"10:abk\" \"GoRRi7aX\"\r\n");
+    EXPECT_EQ(view.messages, (std::vector<ShownMessage>{
+                                 {"plain", "Файл admins_simple.ini сгенерирован!", ""},
+                                 {"plain", "Поместите его в папку Server/cstrike/addons/sourcemod/configs/", ""},
+                             }));
+    EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true}));
+    EXPECT_FALSE(view.Enabled(Control::Button1));
+    EXPECT_EQ(state.AdminsWritten, 3);
+}
+
+TEST_F(GenerateTest, PressAfterTheRunIsCompleteCountsButWritesNothing)
+{
+    StartRun(1);
+    DescribeSteamAdmin();
+    Generate(state, view);
+    const std::string written = FileBytes();
+    view.messages.clear();
+
+    DescribeAdmin(AdminMode::IpAddress, "x", "1.1.1.1", "", {1});
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), written);
+    EXPECT_EQ(state.AdminsWritten, 2);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
+{
+    StartRun(3);
+    DescribeSteamAdmin();
+    Generate(state, view);
+    DescribeSteamAdmin();
+    Generate(state, view);
+    ASSERT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"99:z\"\r\n\"STEAM_0:1:1\" \"99:z\"\r\n");
+
+    StartRun(1);  // the run of three was left after two admins
+    DescribeAdmin(AdminMode::IpAddress, "x", "10.0.0.1", "", {});
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), "\"!10.0.0.1\" \"\"\r\n");
+}
+
+TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
+{
+    StartRun(3);
+    DescribeAdmin(AdminMode::NickPassword, "Someone", "secret", "12", {1, 5, 9});
+    state.NickPlaceholderArmed = 0;
+    Generate(state, view);
+
+    EXPECT_EQ(view.Text(Control::Edit1), "Brelk");
+    EXPECT_EQ(view.Text(Control::Edit3), "");
+    EXPECT_EQ(view.Text(Control::Edit2), "secret");  // the next mode choice replaces it
+    for (Control c : {Control::Edit1, Control::Edit2, Control::Label1, Control::Label2, Control::GroupBox1})
+        EXPECT_FALSE(view.Visible(c));
+    for (int n = 1; n <= CheckBoxCount; ++n)
+        EXPECT_FALSE(view.Checked(CheckBoxNumbered(n))) << n;
+    for (int n = 1; n <= ModeButtonCount; ++n)
+        EXPECT_FALSE(view.Checked(ModeButtonNumbered(n))) << n;
+    // The reset's own changes raised the touched events; clearing them came last.
+    EXPECT_EQ(state.NickTouched, 0);
+    EXPECT_EQ(state.FlagsTouched, 0);
+    EXPECT_EQ(state.AdminMode, 0);
+    EXPECT_FALSE(state.ModeChosen);
+    EXPECT_EQ(state.NickPlaceholderArmed, 1);
+    EXPECT_EQ(state.AdminsWritten, 1);
+
+    Generate(state, view);
+    EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
+    EXPECT_EQ(state.AdminsWritten, 1);
+}
+
+// A failed write is reported, undone, and leaves the entry on the form for another try.
+void ExpectFailedPressUndone(const FakeEntryView& view, const EntryState& state, int writtenBefore,
+                             const std::string& reason)
+{
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].caption, "Ошибка");
+    EXPECT_EQ(view.messages[0].text, "Не удалось записать файл admins_simple.ini: " + reason);
+    EXPECT_EQ(state.AdminsWritten, writtenBefore);
+    EXPECT_TRUE(view.Visible(Control::GroupBox1));
+    EXPECT_EQ(view.Text(Control::Edit1), "Brelk2");
+    EXPECT_EQ(state.ModeChosen, true);
+    EXPECT_TRUE(view.Enabled(Control::Button1));
+}
+
+TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)
+{
+    std::filesystem::create_directory(AdminFileName);
+    StartRun(1);
+    DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
+    Generate(state, view);
+    ExpectFailedPressUndone(view, state, 0, "Is a directory");
+
+    std::filesystem::remove(AdminFileName);
+    view.messages.clear();
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:0:7\" \"c\"\r\n");
+    EXPECT_EQ(view.messages.size(), 2u);  // the two completion messages, no error
+}
+
+TEST_F(GenerateTest, FullDiskIsReportedNotAnnounced)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    StartRun(2);
+    DescribeSteamAdmin();
+    Generate(state, view);
+    const std::string firstLine = FileBytes();
+
+    std::filesystem::rename(AdminFileName, "kept.ini");
+    std::filesystem::create_symlink("/dev/full", AdminFileName);
+    view.messages.clear();
+    DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
+    Generate(state, view);
+    ExpectFailedPressUndone(view, state, 1, "No space left on device");
+
+    std::filesystem::remove(AdminFileName);
+    std::filesystem::rename("kept.ini", AdminFileName);
+    view.messages.clear();
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
+    EXPECT_EQ(state.AdminsWritten, 2);
+}
+
+#ifdef VELMAROT_HAS_FILE_SIZE_LIMIT
+// Lets a file grow only a few bytes further, so a write stops halfway through a line.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(GenerateTest, WriteStoppedHalfwayLeavesNoHalfLine)
+{
+    StartRun(3);
+    DescribeSteamAdmin();
+    Generate(state, view);
+    const std::string firstLine = FileBytes();
+    view.messages.clear();
+
+    DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
+    {
+        FileSizeLimit limit(firstLine.size() + 5);
+        Generate(state, view);
+    }
+    ExpectFailedPressUndone(view, state, 1, "File too large");
+    EXPECT_EQ(FileBytes(), firstLine);
+
+    view.messages.clear();
+    Generate(state, view);
+    EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
+}
+#endif
+
+}  // namespace
+}  // namespace velmarot
