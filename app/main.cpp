@@ -1,0 +1,52 @@
+// The program's entry: name the application, create the count dialog (the main window, shown at
+// once) and the hidden entry form, run the loop. The exit code is 0 on every path.
+#include <exception>
+
+#include <QApplication>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "toolkit/Application.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Guard.h"
+
+namespace {
+
+// The last resort behind the handler guard: nothing may unwind through Qt's frames.
+class GuardedQtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool result = false;
+        velmarot::Guarded([&] { result = QApplication::notify(receiver, event); });
+        return result;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace velmarot;
+    // Arguments change nothing: Qt sees the program's name alone, so no -style or -platform.
+    char fallbackName[] = "velmarot";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    GuardedQtApplication qt(qtArgc, qtArgv);
+
+    try {
+        Application.Initialize();
+        Application.SetTitle(QStringLiteral("Велмарот (SourceMod)"));
+        Application.CreateForm(Unit2::Form2);
+        Application.CreateForm(Unit1::Form1);
+        Application.Run();
+    } catch (const std::exception& error) {
+        Application.ShowException(error);
+    } catch (...) {
+        Application.ShowException(Exception(""));
+    }
+    Application.DestroyForms();
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Unit2: the count dialog, the program's first and main window. It asks how many admins the
+// coming run makes and hands the number to the entry form through the caption of its Label8.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+
+namespace velmarot {
+
+class TForm2 : public TForm {
+public:
+    TForm2();
+
+    void Button1Click(QObject* Sender);
+    void FormHide(QObject* Sender);
+
+    TGroupBox* RadioGroup1 = nullptr;
+    TRadioButton* RadioButton[6] = {};  // RadioButton[1] to RadioButton[5]; [0] is unused
+    TButton* Button1 = nullptr;
+
+private:
+    void CreateDesign();
+};
+
+namespace Unit2 {
+extern std::int32_t ChosenAdminCount;
+extern TForm2* Form2;
+}  // namespace Unit2
+
+}  // namespace velmarot
