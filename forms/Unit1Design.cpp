@@ -7,17 +7,11 @@
 
 #include "forms/Settings.h"
 #include "forms/Unit1.h"
+#include "forms/WindowFont.h"
 #include "toolkit/Designer.h"
 
 namespace velmarot {
 namespace {
-
-QFont WindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 QFont GenerateButtonFont()
 {

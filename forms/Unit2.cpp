@@ -1,9 +1,8 @@
 // The count dialog: its design and its two handlers.
 #include "forms/Unit2.h"
 
-#include <QFont>
-
 #include "forms/Unit1.h"
+#include "forms/WindowFont.h"
 #include "toolkit/Application.h"
 #include "toolkit/Conversions.h"
 #include "toolkit/Designer.h"
@@ -35,9 +34,7 @@ TForm2::TForm2() : TForm(QStringLiteral("Велмарот"))
 
 void TForm2::CreateDesign()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    SetWindowFont(font);
+    SetWindowFont(WindowFont());
     SetBorderStyle(TBorderStyle::Sizeable);
 
     Designer d(*this);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "toolkit/Form.h"
+#include "toolkit/Style.h"
 
 namespace velmarot {
 
@@ -25,6 +26,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString&
 void TApplication::Initialize()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new DesignStyle);
 }
 
 void TApplication::Adopt(TForm* form, std::function<void()> clearGlobal)

@@ -15,8 +15,8 @@ class TForm;
 
 class TApplication {
 public:
-    // Nothing to prepare beyond what the Qt application object did; it only makes sure that
-    // hiding the last visible window never ends the program: closing the main form does.
+    // Hiding the last visible window never ends the program (closing the main form does), and
+    // controls get the spacing their designs assume.
     void Initialize();
 
     QString Title() const { return title_; }

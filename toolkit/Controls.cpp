@@ -1,10 +1,13 @@
 // The controls' event rules, enforced here so that no handler has to guard against Qt.
 #include "toolkit/Controls.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace velmarot {
 
@@ -42,6 +45,10 @@ void TLabel::SetCaption(const QString& caption)
 
 void TLabel::SetLinkLook()
 {
+    // A link lying over the same words in a sentence hides just those words: its background
+    // is painted under its own text only, so the rest of the sentence beside it stays readable.
+    link_ = true;
+    setAutoFillBackground(false);
     QFont linkFont = font();
     linkFont.setUnderline(true);
     setFont(linkFont);
@@ -49,6 +56,16 @@ void TLabel::SetLinkLook()
     palette.setColor(QPalette::WindowText, Qt::blue);
     setPalette(palette);
     setCursor(Qt::PointingHandCursor);
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (link_) {
+        QPainter painter(this);
+        const int textWidth = fontMetrics().horizontalAdvance(text());
+        painter.fillRect(QRect(0, 0, std::min(width(), textWidth), height()), palette().window());
+    }
+    QLabel::paintEvent(event);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)

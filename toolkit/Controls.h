@@ -51,9 +51,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Sizing sizing_;
+    bool link_ = false;
     ClickTracker click_;
 };
 

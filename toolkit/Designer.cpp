@@ -30,14 +30,29 @@ TEdit* Designer::Edit(QWidget* parent, const char* name, Box box, const QString&
     return edit;
 }
 
+namespace {
+
+// Where a stand-in face is wider than the designed one, a caption would lose its last letters;
+// the control grows to the right just enough to show it whole.
+template <typename Button>
+Button* WideEnoughForCaption(Button* button)
+{
+    const int needed = button->sizeHint().width();
+    if (button->width() < needed)
+        button->resize(needed, button->height());
+    return button;
+}
+
+}  // namespace
+
 TRadioButton* Designer::RadioButton(QWidget* parent, const char* name, Box box, const QString& caption)
 {
-    return Placed(new TRadioButton(parent, caption), name, box, Shown::Yes);
+    return WideEnoughForCaption(Placed(new TRadioButton(parent, caption), name, box, Shown::Yes));
 }
 
 TCheckBox* Designer::CheckBox(QWidget* parent, const char* name, Box box, const QString& caption)
 {
-    return Placed(new TCheckBox(parent, caption), name, box, Shown::Yes);
+    return WideEnoughForCaption(Placed(new TCheckBox(parent, caption), name, box, Shown::Yes));
 }
 
 TButton* Designer::Button(QWidget* parent, const char* name, Box box, const QString& caption)

@@ -19,6 +19,7 @@ TForm::TForm(const QString& caption)
 {
     setWindowTitle(caption);
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
     scroller_->setWidget(client_);
     scroller_->setWidgetResizable(false);
     setCentralWidget(scroller_);
