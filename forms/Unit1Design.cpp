@@ -106,9 +106,10 @@ void TForm1::CreateDesign()
 
     Edit3->setMaxLength(2);
     Label7->SetLinkLook();
-    Button1->setFont(GenerateButtonFont());
-    QPalette red = Button1->palette();
-    red.setColor(QPalette::ButtonText, Qt::red);
+    Button1->SetCaptionFont(GenerateButtonFont());
+    QPalette red = Button1->palette();  // a disabled button keeps the grey of a disabled caption
+    red.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
     Button1->setPalette(red);
 
     // A screen reader names each edit by the label or frame that names it on screen.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace velmarot {
 
@@ -183,6 +184,41 @@ TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption,
 {
     setAutoDefault(true);  // Return presses the button that has the focus, as Space does
     connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent(OnClick, this); });
+}
+
+void TButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+    FitCaption();
+}
+
+void TButton::SetCaptionFont(const QFont& font)
+{
+    captionFont_ = font;
+    fitCaption_ = true;
+    FitCaption();
+}
+
+void TButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    FitCaption();
+}
+
+void TButton::FitCaption()
+{
+    if (!fitCaption_)
+        return;
+    // The room a push button leaves for its text, with a little more for an italic overhang.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
+                             + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this))
+                        + captionFont_.pixelSize() / 4;
+    const int room = width() - margins;
+    const int needed = QFontMetrics(captionFont_).horizontalAdvance(text());
+    QFont fitted = captionFont_;
+    if (needed > room && room > 0)
+        fitted.setStretch(std::max(50, 100 * room / needed));
+    setFont(fitted);
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const QString& caption) : QGroupBox(caption, parent)

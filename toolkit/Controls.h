@@ -108,9 +108,21 @@ public:
     TButton(QWidget* parent, const QString& caption);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
+    // A font of its own, whose height, style and colour stay; where a stand-in face is wider than
+    // the designed one, the caption is narrowed just enough to fit the button.
+    void SetCaptionFont(const QFont& font);
 
     TNotifyEvent OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitCaption();
+
+    bool fitCaption_ = false;
+    QFont captionFont_;
 };
 
 // A captioned frame; also stands for a radio group without items of its own.

@@ -1,0 +1,100 @@
+// Drives both windows through their states with real input and saves a picture of each:
+// render_states OUTPUT_FOLDER. The output file goes to a temporary folder, not the current one.
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "ModalAnswerer.h"
+#include "TempDirectory.h"
+#include "UserInput.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "toolkit/Application.h"
+
+namespace {
+
+using namespace velmarot;
+using testing::ClickOn;
+using testing::TypeInto;
+
+QString outputFolder;
+
+void WaitUntilShown(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "%s did not appear\n", qPrintable(window->windowTitle()));
+}
+
+void Save(QWidget* window, const char* name)
+{
+    QTest::qWait(50);  // let the window paint what the last input changed
+    const QString path = QDir(outputFolder).filePath(QString::fromLatin1(name) + ".png");
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+void Describe(TForm1* form, TRadioButton* mode, const QString& nick, const QString& identity,
+              const QString& immunity, std::initializer_list<int> flags)
+{
+    ClickOn(mode);
+    ClickOn(static_cast<QWidget*>(form->Edit1));
+    TypeInto(form->Edit1, nick);
+    ClickOn(static_cast<QWidget*>(form->Edit2));
+    TypeInto(form->Edit2, identity);
+    TypeInto(form->Edit3, immunity);
+    for (int n : flags)
+        ClickOn(form->CheckBox[n]);
+}
+
+void RenderAll()
+{
+    TForm2* form2 = Unit2::Form2;
+    TForm1* form1 = Unit1::Form1;
+    WaitUntilShown(form2);
+    ClickOn(form2->RadioButton[3]);
+    Save(form2, "count-dialog");
+    ClickOn(form2->Button1);
+    WaitUntilShown(form1);
+    Save(form1, "entry-waiting-for-mode");
+
+    ClickOn(form1->RadioButton1);
+    Save(form1, "entry-steam-id");
+    ClickOn(form1->RadioButton2);
+    Save(form1, "entry-ip-address");
+    ClickOn(form1->RadioButton3);
+    Save(form1, "entry-nick-password");
+
+    testing::ModalAnswerer answerer;
+    Describe(form1, form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
+    Save(form1, "entry-flags-ticked");
+    ClickOn(form1->Button1);
+    Describe(form1, form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
+    ClickOn(form1->Button1);
+    Describe(form1, form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
+    ClickOn(form1->Button1);
+    Save(form1, "entry-run-finished");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(outputFolder);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    testing::TempDirectory workingFolder;
+    Application.Initialize();
+    Application.SetTitle(QStringLiteral("Велмарот (SourceMod)"));
+    Application.CreateForm(Unit2::Form2);
+    Application.CreateForm(Unit1::Form1);
+    RenderAll();
+    Application.DestroyForms();
+    return 0;
+}
