@@ -1,13 +1,11 @@
 // The program's entry: name the application, create the count dialog (the main window, shown at
 // once) and the hidden entry form, run the loop. The exit code is 0 on every path.
-#include <exception>
-
 #include <QApplication>
 
+#include "MainIcon.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "toolkit/Application.h"
-#include "toolkit/Exceptions.h"
 #include "toolkit/Guard.h"
 
 namespace {
@@ -35,18 +33,14 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     GuardedQtApplication qt(qtArgc, qtArgv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmarot"));
+    QApplication::setWindowIcon(MainIcon());
 
-    try {
+    return RunProgram([] {
         Application.Initialize();
         Application.SetTitle(QStringLiteral("Велмарот (SourceMod)"));
         Application.CreateForm(Unit2::Form2);
         Application.CreateForm(Unit1::Form1);
         Application.Run();
-    } catch (const std::exception& error) {
-        Application.ShowException(error);
-    } catch (...) {
-        Application.ShowException(Exception(""));
-    }
-    Application.DestroyForms();
-    return 0;
+    });
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "toolkit/Exceptions.h"
 #include "toolkit/Form.h"
 #include "toolkit/Style.h"
 
@@ -77,6 +78,19 @@ void TApplication::MessageBox(const QString& text, const QString& caption)
 void ShowMessage(const QString& text)
 {
     ShowModalBox(QMessageBox::NoIcon, Application.Title(), text);
+}
+
+int RunProgram(const std::function<void()>& startUp)
+{
+    try {
+        startUp();
+    } catch (const std::exception& error) {
+        Application.ShowException(error);
+    } catch (...) {
+        Application.ShowException(Exception(""));
+    }
+    Application.DestroyForms();
+    return 0;
 }
 
 QString ErrorBoxText(const QString& message)

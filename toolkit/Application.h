@@ -66,6 +66,11 @@ void ShowMessage(const QString& text);
 
 QString ErrorBoxText(const QString& message);
 
+// The program's outermost frame: runs the start-up steps (the loop among them); an error that
+// escapes them is shown in the error box, a failure that is no error object with an empty
+// text. The forms are destroyed either way, and the result is always 0.
+int RunProgram(const std::function<void()>& startUp);
+
 template <typename Form>
 void TApplication::CreateForm(Form*& global)
 {
