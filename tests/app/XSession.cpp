@@ -1,0 +1,274 @@
+// Xlib and XTest behind XSession.
+#include "XSession.h"
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace velmarot::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::u32string Decode(const std::string& utf8)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+// Latin-1 characters are their own keysyms; every other one has a Unicode keysym.
+unsigned long KeysymOf(char32_t c)
+{
+    return c < 0x100 ? c : 0x01000000 | c;
+}
+
+}  // namespace
+
+// A window may go away between listing it and asking about it; that is no failure here.
+static int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+XSession::XSession(const std::string& display) : display_(XOpenDisplay(display.c_str()))
+{
+    XSetErrorHandler(IgnoreXErrors);
+    if (display_ == nullptr)
+        throw std::runtime_error("cannot open display " + display);
+}
+
+XSession::~XSession()
+{
+    XCloseDisplay(display_);
+}
+
+std::string XSession::TitleOf(Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    if (XGetWindowProperty(display_, window, netName, 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success && data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+WindowKind XSession::KindOf(Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    WindowKind kind = WindowKind::Normal;
+    const Atom windowType = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    if (XGetWindowProperty(display_, window, windowType, 0, 16, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success && data != nullptr) {
+        const auto* atoms = reinterpret_cast<Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            if (atoms[i] == dialog)
+                kind = WindowKind::Dialog;
+        }
+        XFree(data);
+    }
+    return kind;
+}
+
+Window XSession::FindWindow(const std::string& title, WindowKind kind, Window besides)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) == 0
+            || attributes.map_state != IsViewable)
+            continue;
+        if (children[i] != besides && TitleOf(children[i]) == title && KindOf(children[i]) == kind)
+            found = children[i];
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+Window XSession::WaitForWindow(const std::string& title, WindowKind kind, Window besides,
+                               int seconds)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < deadline) {
+        if (Window w = FindWindow(title, kind, besides)) {
+            Pause(150);  // mapped; let the program paint and take input
+            return w;
+        }
+        Pause(20);
+    }
+    return 0;
+}
+
+bool XSession::WaitUntilGone(const std::string& title, WindowKind kind, int seconds)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < deadline) {
+        if (FindWindow(title, kind) == 0)
+            return true;
+        Pause(20);
+    }
+    return false;
+}
+
+Point XSession::Origin(Window window)
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+int XSession::Height(Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    return attributes.height;
+}
+
+int XSession::Width(Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    return attributes.width;
+}
+
+void XSession::Settle()
+{
+    XSync(display_, False);
+    Pause(60);
+}
+
+void XSession::Click(Window window, Point at)
+{
+    const Point origin = Origin(window);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), origin.x + at.x, origin.y + at.y, 0);
+    XTestFakeButtonEvent(display_, 1, True, 0);
+    XTestFakeButtonEvent(display_, 1, False, 0);
+    Settle();
+}
+
+void XSession::WaitForFocus(Window window)
+{
+    // The program takes the keyboard focus itself when clicked; until it has, keys would go astray.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        if (focus == window || focus == PointerRoot)
+            return;
+        Pause(10);
+    }
+}
+
+unsigned XSession::KeycodeFor(unsigned long keysym)
+{
+    // Each character gets a spare keycode of its own, bound once, so no modifier is needed and
+    // the program never sees a mapping change in the middle of typing.
+    std::map<unsigned long, unsigned>& bound = boundKeys_;
+    if (auto it = bound.find(keysym); it != bound.end())
+        return it->second;
+    int minimum = 0, maximum = 0;
+    XDisplayKeycodes(display_, &minimum, &maximum);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, minimum, maximum - minimum + 1, &perCode);
+    int spare = 0;
+    for (int code = maximum; code >= minimum && spare == 0; --code) {
+        // Unused, or a multimedia key no test needs.
+        bool empty = true;
+        for (int k = 0; k < perCode; ++k) {
+            const KeySym sym = map[(code - minimum) * perCode + k];
+            empty = empty && (sym == NoSymbol || (sym >= 0x10080000 && sym <= 0x1008FFFF));
+        }
+        bool taken = false;
+        for (const auto& [sym, used] : bound)
+            taken = taken || static_cast<int>(used) == code;
+        if (empty && !taken)
+            spare = code;
+    }
+    XFree(map);
+    if (spare == 0)
+        throw std::runtime_error("no spare keycode");
+    KeySym both[2] = {keysym, keysym};
+    XChangeKeyboardMapping(display_, spare, 2, both, 1);
+    XSync(display_, False);
+    Pause(200);  // the program rereads the keyboard map before the next key reaches it
+    bound[keysym] = static_cast<unsigned>(spare);
+    return static_cast<unsigned>(spare);
+}
+
+void XSession::TapKey(unsigned keycode)
+{
+    XTestFakeKeyEvent(display_, keycode, True, 0);
+    XTestFakeKeyEvent(display_, keycode, False, 0);
+    XSync(display_, False);
+    Pause(15);
+}
+
+void XSession::Type(Window window, const std::string& text)
+{
+    const std::u32string characters = Decode(text);
+    std::vector<unsigned> codes;
+    for (char32_t c : characters)
+        codes.push_back(KeycodeFor(KeysymOf(c)));
+    WaitForFocus(window);
+    for (unsigned code : codes)
+        TapKey(code);
+    Settle();
+}
+
+void XSession::PressReturn(Window window)
+{
+    WaitForFocus(window);
+    TapKey(XKeysymToKeycode(display_, XStringToKeysym("Return")));
+    Settle();
+}
+
+void XSession::RequestClose(Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    Settle();
+}
+
+}  // namespace velmarot::testing

@@ -1,0 +1,59 @@
+// A user at an X display: finds the program's windows by title, clicks at places in them and
+// types text with real key events through the XTest extension, and asks a window to close as
+// a window manager's close button would.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <X11/Xlib.h>
+
+namespace velmarot::testing {
+
+enum class WindowKind { Normal, Dialog };
+
+struct Point {
+    int x;
+    int y;
+};
+
+class XSession {
+public:
+    explicit XSession(const std::string& display);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // The viewable top-level window with this title and kind other than `besides`, waiting for
+    // it up to the time; 0 when none appears.
+    Window WaitForWindow(const std::string& title, WindowKind kind, Window besides = 0,
+                         int seconds = 20);
+    // Waits until no viewable window has this title and kind.
+    bool WaitUntilGone(const std::string& title, WindowKind kind, int seconds = 20);
+
+    Point Origin(Window window);
+    int Height(Window window);
+    int Width(Window window);
+
+    // A left click at a place given relative to the window's top-left corner.
+    void Click(Window window, Point at);
+    // Types the UTF-8 text into whatever has the keyboard focus of the window.
+    void Type(Window window, const std::string& text);
+    void PressReturn(Window window);
+    // The close request a window manager sends for its close button (WM_DELETE_WINDOW).
+    void RequestClose(Window window);
+
+private:
+    Window FindWindow(const std::string& title, WindowKind kind, Window besides = 0);
+    std::string TitleOf(Window window);
+    WindowKind KindOf(Window window);
+    void WaitForFocus(Window window);
+    unsigned KeycodeFor(unsigned long keysym);
+    void TapKey(unsigned keycode);
+    void Settle();
+
+    Display* display_;
+    std::map<unsigned long, unsigned> boundKeys_;  // keysym to the spare keycode it was bound to
+};
+
+}  // namespace velmarot::testing
