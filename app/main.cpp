@@ -1,6 +1,7 @@
 // The program's entry: name the application, create the count dialog (the main window, shown at
 // once) and the hidden entry form, run the loop. The exit code is 0 on every path.
 #include <QApplication>
+#include <QTimer>
 
 #include "MainIcon.h"
 #include "forms/Unit1.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     GuardedQtApplication qt(qtArgc, qtArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmarot"));
-    QApplication::setWindowIcon(MainIcon());
+    // Decoding the icon's six images waits until the first window is on screen.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(MainIcon()); });
 
     return RunProgram([] {
         Application.Initialize();

@@ -196,6 +196,7 @@ void TButton::SetCaptionFont(const QFont& font)
 {
     captionFont_ = font;
     fitCaption_ = true;
+    setFont(font);
     FitCaption();
 }
 
@@ -205,9 +206,17 @@ void TButton::resizeEvent(QResizeEvent* event)
     FitCaption();
 }
 
+void TButton::showEvent(QShowEvent* event)
+{
+    FitCaption();
+    QPushButton::showEvent(event);
+}
+
 void TButton::FitCaption()
 {
-    if (!fitCaption_)
+    // Measuring loads the face; a button never shown, like that of a window created hidden at
+    // start-up, need not pay for it yet.
+    if (!fitCaption_ || !isVisible())
         return;
     // The room a push button leaves for its text, with a little more for an italic overhang.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
