@@ -74,24 +74,23 @@ void TForm1::RadioButton1Click(QObject*) { ChooseMode(1); }
 void TForm1::RadioButton2Click(QObject*) { ChooseMode(2); }
 void TForm1::RadioButton3Click(QObject*) { ChooseMode(3); }
 
+void TForm1::WipeSampleOnce(Control edit, std::int32_t& armed, std::int32_t& touched)
+{
+    if (armed == 1) {
+        armed = 0;
+        view_->SetText(edit, "");  // raises the edit's change event when it held something
+    }
+    touched = 1;
+}
+
 void TForm1::Edit1Click(QObject*)
 {
-    EntryState& state = State();
-    if (state.NickPlaceholderArmed == 1) {
-        state.NickPlaceholderArmed = 0;
-        view_->SetText(Control::Edit1, "");
-    }
-    state.NickTouched = 1;
+    WipeSampleOnce(Control::Edit1, State().NickPlaceholderArmed, State().NickTouched);
 }
 
 void TForm1::Edit2Click(QObject*)
 {
-    EntryState& state = State();
-    if (state.IdPlaceholderArmed == 1) {
-        state.IdPlaceholderArmed = 0;
-        view_->SetText(Control::Edit2, "");
-    }
-    state.IdTouched = 1;
+    WipeSampleOnce(Control::Edit2, State().IdPlaceholderArmed, State().IdTouched);
 }
 
 void TForm1::Edit3KeyPress(QObject*, QChar& Key)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/EntryState.h"
+#include "core/EntryView.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -75,6 +76,7 @@ private:
     void CreateDesign();
     void BindEvents();
     void ChooseMode(int modeNumber);
+    void WipeSampleOnce(Control edit, std::int32_t& armed, std::int32_t& touched);
     void SingleFlagClick(int number);
     void ShowFormReset();
 

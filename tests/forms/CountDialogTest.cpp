@@ -111,5 +111,13 @@ TEST_F(CountDialogTest, CloseRequestToTheDialogEndsTheProgramWithOrWithoutAChoic
     EXPECT_TRUE(Application.Terminated());
 }
 
+TEST_F(CountDialogTest, CloseRequestToTheHiddenMainWindowEndsTheProgramToo)
+{
+    StartRun(2);  // as the task bar's close command reaches the main window behind the entry form
+    ASSERT_FALSE(form2->isVisible());
+    form2->close();
+    EXPECT_TRUE(Application.Terminated());
+}
+
 }  // namespace
 }  // namespace velmarot

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "EntryFormInput.h"
 #include "ModalAnswerer.h"
 #include "TempDirectory.h"
 #include "UserInput.h"
@@ -45,18 +46,10 @@ protected:
         ASSERT_TRUE(form1->isVisible());
     }
 
-    // A user's whole description of one admin: mode, nick, identity, immunity and flags.
     void DescribeAdmin(TRadioButton* mode, const QString& nick, const QString& identity,
                        const QString& immunity, std::initializer_list<int> flags)
     {
-        ClickOn(mode);
-        ClickOn(static_cast<QWidget*>(form1->Edit1));
-        TypeInto(form1->Edit1, nick);
-        ClickOn(static_cast<QWidget*>(form1->Edit2));
-        TypeInto(form1->Edit2, identity);
-        TypeInto(form1->Edit3, immunity);
-        for (int n : flags)
-            ClickOn(form1->CheckBox[n]);
+        testing::DescribeAdmin(form1, mode, nick, identity, immunity, flags);
     }
 
     TempDirectory directory;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "EntryFormInput.h"
 #include "ModalAnswerer.h"
 #include "TempDirectory.h"
 #include "UserInput.h"
@@ -35,19 +36,6 @@ void Save(QWidget* window, const char* name)
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
-void Describe(TForm1* form, TRadioButton* mode, const QString& nick, const QString& identity,
-              const QString& immunity, std::initializer_list<int> flags)
-{
-    ClickOn(mode);
-    ClickOn(static_cast<QWidget*>(form->Edit1));
-    TypeInto(form->Edit1, nick);
-    ClickOn(static_cast<QWidget*>(form->Edit2));
-    TypeInto(form->Edit2, identity);
-    TypeInto(form->Edit3, immunity);
-    for (int n : flags)
-        ClickOn(form->CheckBox[n]);
-}
-
 void RenderAll()
 {
     TForm2* form2 = Unit2::Form2;
@@ -67,12 +55,12 @@ void RenderAll()
     Save(form1, "entry-nick-password");
 
     testing::ModalAnswerer answerer;
-    Describe(form1, form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
+    testing::DescribeAdmin(form1, form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
     Save(form1, "entry-flags-ticked");
     ClickOn(form1->Button1);
-    Describe(form1, form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
+    testing::DescribeAdmin(form1, form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
     ClickOn(form1->Button1);
-    Describe(form1, form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
+    testing::DescribeAdmin(form1, form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
     ClickOn(form1->Button1);
     Save(form1, "entry-run-finished");
 }
