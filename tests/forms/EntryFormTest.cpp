@@ -1,6 +1,8 @@
 // The entry form through real input: modes, sample wiping, touched flags, the digit filter, the
 // flag exclusion, the reset on showing, whole runs writing the file, the restart and the link.
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include "FormsFixture.h"
@@ -146,6 +148,22 @@ TEST_F(EntryFormTest, ImmunityTakesOnlyDigitsAndAtMostTwo)
     TypeInto(form1->Edit3, "42");
     QTest::keyClick(form1->Edit3, Qt::Key_Backspace);
     EXPECT_EQ(form1->Edit3->Text(), "4");
+}
+
+TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
+{
+    ModalAnswerer answerer;
+    StartRun(1);
+    DescribeAdmin(form1->RadioButton1, "n", "STEAM_0:0:5", "", {1});
+    QGuiApplication::clipboard()->setText(QStringLiteral("1zz"));
+    form1->Edit3->setFocus();
+    QTest::keyClick(form1->Edit3, Qt::Key_V, Qt::ControlModifier);  // the filter sees typing only
+    ASSERT_EQ(form1->Edit3->Text(), "1z");
+    ClickOn(form1->Button1);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Иммунитет — это число от 0 до 99!"));
+    EXPECT_EQ(state().AdminsWritten, 0);
+    EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
 
 TEST_F(EntryFormTest, AllPrivilegesAndSingleFlagsExcludeEachOther)
