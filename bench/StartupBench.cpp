@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -105,8 +106,9 @@ int main(int argc, char** argv)
         return 2;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    char folderTemplate[] = "/tmp/velmarot-bench-XXXXXX";
-    const std::string folder = mkdtemp(folderTemplate);
+    // The programs run in a folder of their own, so nothing they might write lands here.
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmarot-bench-XXXXXX").string();
+    const std::string folder = mkdtemp(pattern.data());
 
     std::vector<double> time[2];
     std::vector<long> memory[2];
@@ -129,5 +131,7 @@ int main(int argc, char** argv)
     std::printf("peak memory, median:  program %ld KiB, floor %ld KiB, ratio %.3f\n", m0, m1,
                 static_cast<double>(m0) / static_cast<double>(m1));
     XCloseDisplay(display);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }
