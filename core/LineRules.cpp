@@ -2,10 +2,16 @@
 #include "core/LineRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace velmarot {
 namespace {
+
+// Individual accounts' SteamID64 values are this base plus the 32-bit account number.
+constexpr std::uint64_t SteamId64Base = 76561197960265728ULL;
+constexpr std::size_t SteamId64Digits = 17;
 
 bool BreaksAField(char c)
 {
@@ -18,12 +24,130 @@ bool HasQuoteOrControl(const std::string& text)
     return std::any_of(text.begin(), text.end(), BreaksAField);
 }
 
-bool AllDigits(const std::string& text)
+bool IsDigit(char c)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A decimal number as the server prints one: digits only, no leading zero (0 itself allowed),
+// at most `max`. Nothing when the text is not such a number.
+std::optional<std::uint64_t> CanonicalNumber(std::string_view text, std::uint64_t max)
+{
+    if (text.empty() || text.size() > 20 || !AllDigits(text) || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (max - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// STEAM_X:Y:Z with the universe X 0 to 5, Y 0 or 1 and Z below 2^31.
+bool IsLegacySteamId(std::string_view text)
+{
+    constexpr std::string_view prefix = "STEAM_";
+    if (!StartsWith(text, prefix) || text.size() < prefix.size() + 5)
+        return false;
+    const std::string_view rest = text.substr(prefix.size());
+    const bool universe = rest[0] >= '0' && rest[0] <= '5';
+    const bool lowBit = rest[2] == '0' || rest[2] == '1';
+    return universe && rest[1] == ':' && lowBit && rest[3] == ':'
+           && CanonicalNumber(rest.substr(4), 0x7FFFFFFF).has_value();
+}
+
+// [U:1:N] with N from 1 to 2^32 - 1.
+bool IsSteamId3(std::string_view text)
+{
+    constexpr std::string_view prefix = "[U:1:";
+    if (!StartsWith(text, prefix) || text.size() < prefix.size() + 2 || text.back() != ']')
+        return false;
+    const auto account = CanonicalNumber(text.substr(prefix.size(), text.size() - prefix.size() - 1),
+                                         0xFFFFFFFF);
+    return account.has_value() && *account != 0;
+}
+
+// The account number of an individual account's SteamID64.
+std::optional<std::uint32_t> SteamId64Account(std::string_view text)
+{
+    if (text.size() != SteamId64Digits)
+        return std::nullopt;
+    const auto value = CanonicalNumber(text, UINT64_MAX);
+    if (!value || *value <= SteamId64Base || *value - SteamId64Base > 0xFFFFFFFF)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*value - SteamId64Base);
+}
+
+// Four numbers 0 to 255 joined by dots, each as the server prints it.
+bool IsAddress(std::string_view text)
+{
+    int parts = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        if (!CanonicalNumber(text.substr(0, dot), 255))
+            return false;
+        ++parts;
+        if (dot == std::string_view::npos)
+            return parts == 4;
+        text.remove_prefix(dot + 1);
+    }
+}
+
+std::optional<std::string> SteamIdRefusal(const std::string& identity)
+{
+    if (IsLegacySteamId(identity) || IsSteamId3(identity))
+        return std::nullopt;
+    if (const auto account = SteamId64Account(identity))
+        return SteamId64Message(*account);
+    return SteamIdUnknownMessage;
+}
+
+// The rules that make the server read the line as the admin of the chosen kind.
+std::optional<std::string> MeaningRefusal(const AdminEntry& entry)
+{
+    switch (entry.Mode) {
+    case AdminMode::SteamId:
+        return SteamIdRefusal(entry.Identity);
+    case AdminMode::IpAddress:
+        if (!IsAddress(entry.Identity))
+            return IpAddressMessage;
+        return std::nullopt;
+    case AdminMode::NickPassword:
+        if (ReadAsSteamIdOrAddress(entry.Nick))
+            return NickLooksLikeIdentityMessage;
+        return std::nullopt;
+    case AdminMode::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
+
+std::string SteamId64Message(std::uint32_t account)
+{
+    return "Это SteamID64, SourceMod его не читает. Введите [U:1:" + std::to_string(account) + "]";
+}
+
+bool ReadAsSteamIdOrAddress(const std::string& field)
+{
+    const std::string_view text = field;
+    const bool steamId = StartsWith(text, "STEAM_") || StartsWith(text, "0:") || StartsWith(text, "1:")
+                         || (StartsWith(text, "[U:") && text.back() == ']');
+    return steamId || StartsWith(text, "!");
+}
 
 std::optional<std::string> RefusalOf(const AdminEntry& entry)
 {
@@ -39,7 +163,7 @@ std::optional<std::string> RefusalOf(const AdminEntry& entry)
         return FieldTooLongMessage;
     if (!AllDigits(entry.Immunity))
         return ImmunityNotNumberMessage;
-    return std::nullopt;
+    return MeaningRefusal(entry);
 }
 
 }  // namespace velmarot

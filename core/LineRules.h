@@ -1,9 +1,13 @@
-// What SourceMod would misread in a line. It splits fields at double quotes with no escape,
-// reads line by line, keeps at most 63 bytes of a field and reads the immunity with strtoul,
-// so such texts are refused before anything is counted or written.
+// What SourceMod would misread in a line, or would read as an admin other than the one meant.
+// It splits fields at double quotes with no escape, reads line by line, keeps at most 63 bytes of
+// a field and reads the immunity with strtoul. It decides the kind of an admin from the first
+// field itself: a Steam ID is kept only by its account part and matched as text, an address is
+// matched as text, and anything else is a player's name. Such texts are refused before anything
+// is counted or written.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,9 +22,21 @@ inline constexpr char QuoteOrControlMessage[] =
 inline constexpr char FieldTooLongMessage[] =
     "Поле длиннее 63 байт: SourceMod прочтёт его не полностью!";
 inline constexpr char ImmunityNotNumberMessage[] = "Иммунитет — это число от 0 до 99!";
+inline constexpr char SteamIdUnknownMessage[] =
+    "SourceMod не узнает такой Steam ID! Пишите так: STEAM_0:1:234567 или [U:1:469135]";
+inline constexpr char IpAddressMessage[] =
+    "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2";
+inline constexpr char NickLooksLikeIdentityMessage[] =
+    "SourceMod примет такой ник за Steam ID или IP-адрес!";
+
+// "Это SteamID64, SourceMod его не читает. Введите [U:1:N]" with the account number N filled in.
+std::string SteamId64Message(std::uint32_t account);
 
 // The message for the first rule the entry breaks, or nothing when the server reads it as meant.
 // The nick is looked at only in nick-and-password mode, where it goes into the line.
 std::optional<std::string> RefusalOf(const AdminEntry& entry);
+
+// Whether SourceMod takes a first field for a Steam ID or an address rather than a name.
+bool ReadAsSteamIdOrAddress(const std::string& field);
 
 }  // namespace velmarot

@@ -151,6 +151,9 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         {"immunity with a letter", AdminMode::SteamId, "n", "S", "1z", ImmunityNotNumberMessage},
         {"negative immunity", AdminMode::SteamId, "n", "S", "-1", ImmunityNotNumberMessage},
         {"immunity with a space", AdminMode::SteamId, "n", "S", " 7", ImmunityNotNumberMessage},
+        {"steam id never matched", AdminMode::SteamId, "n", "STEAM_0:2:5", "", SteamIdUnknownMessage},
+        {"address with a port", AdminMode::IpAddress, "n", "1.2.3.4:27015", "", IpAddressMessage},
+        {"nick read as an address", AdminMode::NickPassword, "!bob", "pw", "", NickLooksLikeIdentityMessage},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -179,10 +182,10 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
         const char* line;
     };
     const Row rows[] = {
-        {"identity of 63 bytes", AdminMode::SteamId, "n", std::string(63, 'x'), "",
-         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\" \"a\"\r\n"},
-        {"nick not written outside nick mode", AdminMode::SteamId, std::string(70, '"'), "S", "",
-         "\"S\" \"a\"\r\n"},
+        {"password of 63 bytes", AdminMode::NickPassword, "n", std::string(63, 'x'), "",
+         "\"n\" \"a\" \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"\r\n"},
+        {"nick not written outside nick mode", AdminMode::SteamId, std::string(70, '"'),
+         "STEAM_0:1:5", "", "\"STEAM_0:1:5\" \"a\"\r\n"},
         {"cyrillic and spaces", AdminMode::NickPassword, "Ёж ик", " п ", "42",
          "\"\xD0\x81\xD0\xB6 \xD0\xB8\xD0\xBA\" \"42:a\" \" \xD0\xBF \"\r\n"},
     };

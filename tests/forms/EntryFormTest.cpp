@@ -268,6 +268,54 @@ TEST_F(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
 
+TEST_F(EntryFormTest, EachModeRefusesAnIdentityTheServerWouldNotMatchUntilItIsMended)
+{
+    ModalAnswerer answerer;
+    StartRun(3);
+    const struct {
+        TRadioButton* mode;
+        TEdit* mended;
+        const char* wrong;
+        const char* right;
+        const char* message;
+    } rows[] = {
+        {form1->RadioButton1, form1->Edit2, "76561198000000000", "[U:1:39734272]",
+         "Это SteamID64, SourceMod его не читает. Введите [U:1:39734272]"},
+        {form1->RadioButton2, form1->Edit2, "192.168.1.2:27015", "192.168.1.2",
+         "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2"},
+        {form1->RadioButton3, form1->Edit1, "!bob", "bob",
+         "SourceMod примет такой ник за Steam ID или IP-адрес!"},
+    };
+    std::string written;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        answerer.seen.clear();
+        const bool nickWrong = row.mended == form1->Edit1;
+        DescribeAdmin(row.mode, nickWrong ? row.wrong : "n", nickWrong ? "pw" : row.wrong, "", {1});
+        const int writtenBefore = state().AdminsWritten;
+        ClickOn(form1->Button1);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0], (testing::SeenBox{"Ошибка", QString::fromUtf8(row.message),
+                                                      QMessageBox::NoIcon, 1}));
+        EXPECT_EQ(state().AdminsWritten, writtenBefore);
+        EXPECT_EQ(row.mended->Text(), QString::fromUtf8(row.wrong));
+        EXPECT_TRUE(row.mode->Checked());
+        EXPECT_TRUE(form1->CheckBox[1]->Checked());
+        EXPECT_EQ(ReadFileBytes("admins_simple.ini"), written);
+
+        row.mended->selectAll();
+        TypeInto(row.mended, QString::fromUtf8(row.right));
+        ClickOn(form1->Button1);
+        EXPECT_EQ(state().AdminsWritten, writtenBefore + 1);
+        EXPECT_FALSE(form1->GroupBox1->isVisible());
+        written = ReadFileBytes("admins_simple.ini");
+    }
+    EXPECT_EQ(written,
+              "\"[U:1:39734272]\" \"a\"\r\n"
+              "\"!192.168.1.2\" \"a\"\r\n"
+              "\"bob\" \"a\" \"pw\"\r\n");
+}
+
 TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesUntilTheNextRunWritesItsFirst)
 {
     ModalAnswerer answerer;
