@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "MainIcon.h"
+#include "forms/Settings.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "toolkit/Application.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     GuardedQtApplication qt(qtArgc, qtArgv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmarot"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(settings::Version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::AppId));
     // Decoding the icon's six images waits until the first window is on screen.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(MainIcon()); });
 

@@ -2,12 +2,19 @@
 # from what the executable really links; the faces the design needs are named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmarot)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Велмарот")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wizard that writes SourceMod's admins_simple.ini")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Велмарот asks how many admins, and for each how the server recognises them (Steam ID, IP address, or nick and password), their immunity and their flags, and writes SourceMod's simple admin list, admins_simple.ini.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Велмарот developers")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wizard that writes SourceMod's admins_simple.ini")
+# Debian wants each line of the long description under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Velmarot (Велмарот) asks how many admins a game server with the SourceMod
+plug-in should have, and for each how the server recognises them (Steam ID,
+IP address, or nick and password), their immunity and their flags. It writes
+SourceMod's simple admin list, admins_simple.ini, one line per admin, and
+refuses lines the server would misread or never match.]=])
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMAROT_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMAROT_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-comic-neue")

@@ -10,3 +10,12 @@ set(VELMAROT_AUTHOR "Велмарот" CACHE STRING
 # where the link label lies over it, so the sentence breaks just before it (\\n, as in C).
 set(VELMAROT_DEDICATION "Программа сделана специально для сайта\\n%1 автором %2." CACHE STRING
     "First sentence of the dedication")
+# Who answers for the package, in Debian's "Name <address>" form, and where the project lives
+# (its screenshots for software centres lie under it, in screens/).
+set(VELMAROT_MAINTAINER "Велмарот developers <velmarot@users.noreply.velmarot.org>" CACHE STRING
+    "Package maintainer, as Name <address>")
+set(VELMAROT_HOMEPAGE "https://velmarot.org/" CACHE STRING
+    "Project homepage, ending with a slash")
+# The name desktops and software centres know the program by: the desktop entry's, the icons'
+# and the AppStream metadata's file names. The command stays `velmarot`.
+set(VELMAROT_APP_ID org.velmarot.velmarot)
