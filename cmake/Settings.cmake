@@ -7,7 +7,7 @@ set(VELMAROT_SITE_URL "https://wiki.alliedmods.net/Adding_Admins_(SourceMod)" CA
 set(VELMAROT_AUTHOR "Велмарот" CACHE STRING
     "Author named in the dedication")
 # %1 stands for the site's name, %2 for the author. The site's name must begin the second line,
-# where the link label lies over it, so the sentence breaks just before it (\\n, as in C).
+# where the link label lies over it, so the sentence breaks just before it, where \\n stands.
 set(VELMAROT_DEDICATION "Программа сделана специально для сайта\\n%1 автором %2." CACHE STRING
     "First sentence of the dedication")
 # Who answers for the package, in Debian's "Name <address>" form, and where the project lives

@@ -50,13 +50,17 @@ std::string Reason(int error)
     return std::strerror(error != 0 ? error : EIO);
 }
 
-std::optional<std::string> WriteBytes(const std::string& bytes, bool firstOfRun,
-                                      const std::string& path)
+struct WriteResult {
+    bool opened = false;
+    std::optional<std::string> failure;
+};
+
+WriteResult WriteBytes(const std::string& bytes, bool firstOfRun, const std::string& path)
 {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), firstOfRun ? "wb" : "ab");
     if (file == nullptr)
-        return Reason(errno);
+        return {false, Reason(errno)};
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()
                          && std::fflush(file) == 0;
@@ -64,10 +68,10 @@ std::optional<std::string> WriteBytes(const std::string& bytes, bool firstOfRun,
     errno = 0;
     const bool closed = std::fclose(file) == 0;
     if (!written)
-        return Reason(writeError);
+        return {true, Reason(writeError)};
     if (!closed)
-        return Reason(errno);
-    return std::nullopt;
+        return {true, Reason(errno)};
+    return {true, std::nullopt};
 }
 
 }  // namespace
@@ -75,12 +79,13 @@ std::optional<std::string> WriteBytes(const std::string& bytes, bool firstOfRun,
 std::optional<std::string> WriteAdminLine(const AdminLine& line, bool firstOfRun,
                                           const std::string& path)
 {
-    // A failed first admin may leave the file truncated, but never with half a line in it.
+    // A failed first admin may leave the file truncated, but never with half a line in it; a
+    // file this press could not even open is left exactly as it was.
     const std::uintmax_t lengthBefore = firstOfRun ? 0 : RegularFileLength(path).value_or(0);
-    auto failure = WriteBytes(WithCrLf(line), firstOfRun, path);
-    if (failure)
+    WriteResult result = WriteBytes(WithCrLf(line), firstOfRun, path);
+    if (result.failure && result.opened)
         RestoreLength(path, lengthBefore);
-    return failure;
+    return result.failure;
 }
 
 }  // namespace velmarot

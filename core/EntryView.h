@@ -1,9 +1,10 @@
-// The abstract face of the entry form. The generate command and the form's handlers reach the
-// controls only through it, by the controls' own names; the real window binds it to widgets,
+// The abstract face of the entry form. The generate command and the form's handler logic reach
+// the controls only through it, by the controls' own names; the real window binds it to widgets,
 // tests bind it to a fake. Changes made through it raise the controls' events as a user's
 // change would: a new edit text raises its change event, a new check state its click event.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,10 +40,14 @@ enum class Control : std::int32_t {
     CheckBox16,
     GroupBox1,
     Button1,
+    Count,  // not a control: how many there are
 };
 
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Count);
 inline constexpr int CheckBoxCount = 16;
 inline constexpr int ModeButtonCount = 3;
+// CheckBox16 is "Все привилегии"; the ones before it are the single flags.
+inline constexpr int SingleFlagBoxCount = CheckBoxCount - 1;
 
 // CheckBoxNumbered(1) is CheckBox1, up to CheckBoxNumbered(16).
 constexpr Control CheckBoxNumbered(int number)
@@ -66,6 +71,9 @@ public:
     virtual bool Checked(Control control) const = 0;
     // Check boxes either way; radio buttons are only ever unchecked.
     virtual void SetChecked(Control control, bool checked) = 0;
+
+    // An edit whose text is masked, with a control inside it to reveal the text.
+    virtual void SetMasked(Control edit, bool masked) = 0;
 
     // Controls, and the two windows Form1 and Form2 (showing a window runs its show handler).
     virtual void SetVisible(Control control, bool visible) = 0;

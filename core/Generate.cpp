@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AdminFile.h"
+#include "core/EntryForm.h"
 #include "core/LineRules.h"
 
 namespace velmarot {
@@ -51,20 +52,10 @@ AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view)
 
 void NextEntryReset(EntryState& state, EntryView& view)
 {
-    view.SetText(Control::Edit1, SampleNick);
-    state.NickPlaceholderArmed = 1;
-    for (Control c : {Control::Edit1, Control::Edit2, Control::Label1, Control::Label2,
-                      Control::GroupBox1})
-        view.SetVisible(c, false);
-    for (int number = 1; number <= CheckBoxCount; ++number)
-        view.SetChecked(CheckBoxNumbered(number), false);
-    for (int number = 1; number <= ModeButtonCount; ++number)
-        view.SetChecked(ModeButtonNumbered(number), false);
-    view.SetText(Control::Edit3, "");
-    state.ClearTouched();
+    ResetEntryControls(state, view, ModeButtons::UncheckLast);
 }
 
-void Generate(EntryState& state, EntryView& view)
+void Generate(EntryState& state, EntryView& view, const std::string& path)
 {
     if (auto missing = MissingInput(state, view)) {
         view.MessageBox(*missing, ErrorCaption);
@@ -81,7 +72,7 @@ void Generate(EntryState& state, EntryView& view)
         return;  // the run is complete; the count stays, nothing is written
 
     const bool firstOfRun = state.AdminsWritten == 1;
-    if (auto failure = WriteAdminLine(ComposeAdminLine(entry), firstOfRun)) {
+    if (auto failure = WriteAdminLine(ComposeAdminLine(entry), firstOfRun, path)) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
         view.MessageBox(std::string("Не удалось записать файл ") + AdminFileName + ": " + *failure,

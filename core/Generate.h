@@ -2,6 +2,8 @@
 // write its line, and prepare the form for the next admin or announce the finished file.
 #pragma once
 
+#include <string>
+
 #include "core/AdminLine.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
@@ -13,7 +15,8 @@ inline constexpr char SampleNick[] = "Brelk";
 inline constexpr char LastAdminCaption[] = "Сгенерировать!";
 inline constexpr char NextAdminCaption[] = "След. админ!";
 
-void Generate(EntryState& state, EntryView& view);
+// Writes to the file at `path`: the program passes admins_simple.ini in the current directory.
+void Generate(EntryState& state, EntryView& view, const std::string& path);
 
 // Only reads: reading a text or a checked state raises no event.
 AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view);

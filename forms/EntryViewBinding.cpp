@@ -8,23 +8,12 @@
 #include "toolkit/Application.h"
 
 namespace velmarot {
-namespace {
-
-QString ToQt(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string FromQt(const QString& text)
-{
-    return text.toStdString();
-}
-
-}  // namespace
 
 FormEntryView::FormEntryView(TForm1& form) : form_(form)
 {
-    const auto bind = [this](Control c, QWidget* w) { widgets_[static_cast<std::size_t>(c)] = w; };
+    const auto bind = [this](Control c, TControl* control) {
+        controls_[static_cast<std::size_t>(c)] = control;
+    };
     bind(Control::Label1, form.Label1);
     bind(Control::Label2, form.Label2);
     bind(Control::Label8, form.Label8);
@@ -35,12 +24,20 @@ FormEntryView::FormEntryView(TForm1& form) : form_(form)
     bind(Control::RadioButton2, form.RadioButton2);
     bind(Control::RadioButton3, form.RadioButton3);
     for (int n = 1; n <= CheckBoxCount; ++n)
-        bind(CheckBoxNumbered(n), form.CheckBox[n]);
+        bind(CheckBoxNumbered(n), form.CheckBox[static_cast<std::size_t>(n)]);
     bind(Control::GroupBox1, form.GroupBox1);
     bind(Control::Button1, form.Button1);
 }
 
-QWidget* FormEntryView::Widget(Control control) const
+TControl* FormEntryView::Named(Control control) const
+{
+    TControl* named = controls_[static_cast<std::size_t>(control)];
+    if (named == nullptr)
+        throw std::logic_error("the entry view has no such control");
+    return named;
+}
+
+TForm* FormEntryView::Window(Control control) const
 {
     switch (control) {
     case Control::Form1:
@@ -48,85 +45,96 @@ QWidget* FormEntryView::Widget(Control control) const
     case Control::Form2:
         return Unit2::Form2;
     default:
-        return widgets_[static_cast<std::size_t>(control)];
+        return nullptr;
     }
+}
+
+template <typename Result, typename Action>
+Result OnTextControl(TControl* control, Action&& action)
+{
+    if (auto* edit = dynamic_cast<TEdit*>(control))
+        return action(*edit);
+    if (auto* label = dynamic_cast<TLabel*>(control))
+        return action(*label);
+    if (auto* button = dynamic_cast<TButton*>(control))
+        return action(*button);
+    throw std::logic_error("no text on this control");
 }
 
 std::string FormEntryView::Text(Control control) const
 {
-    QWidget* w = Widget(control);
-    if (auto* edit = dynamic_cast<TEdit*>(w))
-        return FromQt(edit->Text());
-    if (auto* label = dynamic_cast<TLabel*>(w))
-        return FromQt(label->Caption());
-    if (auto* button = dynamic_cast<TButton*>(w))
-        return FromQt(button->Caption());
-    throw std::logic_error("no text on this control");
+    return OnTextControl<std::string>(Named(control), [](auto& c) {
+        if constexpr (requires { c.Text(); })
+            return c.Text();
+        else
+            return c.Caption();
+    });
 }
 
 void FormEntryView::SetText(Control control, const std::string& text)
 {
-    QWidget* w = Widget(control);
-    if (auto* edit = dynamic_cast<TEdit*>(w))
-        edit->SetText(ToQt(text));
-    else if (auto* label = dynamic_cast<TLabel*>(w))
-        label->SetCaption(ToQt(text));
-    else if (auto* button = dynamic_cast<TButton*>(w))
-        button->SetCaption(ToQt(text));
-    else
-        throw std::logic_error("no text on this control");
+    OnTextControl<void>(Named(control), [&](auto& c) {
+        if constexpr (requires { c.SetText(text); })
+            c.SetText(text);
+        else
+            c.SetCaption(text);
+    });
+}
+
+template <typename Result, typename Action>
+Result OnCheckable(TControl* control, Action&& action)
+{
+    if (auto* box = dynamic_cast<TCheckBox*>(control))
+        return action(*box);
+    if (auto* radio = dynamic_cast<TRadioButton*>(control))
+        return action(*radio);
+    throw std::logic_error("no checked state on this control");
 }
 
 bool FormEntryView::Checked(Control control) const
 {
-    QWidget* w = Widget(control);
-    if (auto* box = dynamic_cast<TCheckBox*>(w))
-        return box->Checked();
-    if (auto* radio = dynamic_cast<TRadioButton*>(w))
-        return radio->Checked();
-    throw std::logic_error("no checked state on this control");
+    return OnCheckable<bool>(Named(control), [](auto& c) { return c.Checked(); });
 }
 
 void FormEntryView::SetChecked(Control control, bool checked)
 {
-    QWidget* w = Widget(control);
-    if (auto* box = dynamic_cast<TCheckBox*>(w))
-        box->SetChecked(checked);
-    else if (auto* radio = dynamic_cast<TRadioButton*>(w))
-        radio->SetChecked(checked);
-    else
-        throw std::logic_error("no checked state on this control");
+    OnCheckable<void>(Named(control), [&](auto& c) { c.SetChecked(checked); });
+}
+
+void FormEntryView::SetMasked(Control edit, bool masked)
+{
+    if (auto* field = dynamic_cast<TEdit*>(Named(edit)))
+        field->SetMasked(masked);
 }
 
 void FormEntryView::SetVisible(Control control, bool visible)
 {
-    QWidget* w = Widget(control);
-    if (auto* window = dynamic_cast<TForm*>(w)) {
+    if (TForm* window = Window(control)) {
         visible ? window->Show() : window->Hide();
         return;
     }
-    w->setVisible(visible);
+    Named(control)->SetVisible(visible);
 }
 
 void FormEntryView::SetEnabled(Control control, bool enabled)
 {
-    Widget(control)->setEnabled(enabled);
+    Named(control)->SetEnabled(enabled);
 }
 
 void FormEntryView::Close(Control window)
 {
-    if (auto* form = dynamic_cast<TForm*>(Widget(window)))
+    if (TForm* form = Window(window))
         form->Close();
 }
 
 void FormEntryView::MessageBox(const std::string& text, const std::string& caption)
 {
-    Application.MessageBox(ToQt(text), ToQt(caption));
+    Application.MessageBox(text, caption);
 }
 
 void FormEntryView::ShowMessage(const std::string& text)
 {
-    velmarot::ShowMessage(ToQt(text));
+    velmarot::ShowMessage(text);
 }
 
 }  // namespace velmarot

@@ -1,11 +1,14 @@
 // Unit1: the entry form, in which the admins of a run are described one after another.
-// TForm1 holds the controls and one short handler per event; the handlers act on the controls
-// only through the entry view, whose binding (EntryViewBinding) raises the same events as a
-// user's changes. What outlives an event lives in Unit1::EntryState or in the controls.
+// TForm1 holds the controls and one handler per event; each handler is one call into the entry
+// form's logic (core/EntryForm.h), which acts on the controls only through the entry view bound
+// to them (EntryViewBinding). What outlives an event lives in Unit1::EntryState or in the
+// controls.
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "core/EntryForm.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
 #include "toolkit/Controls.h"
@@ -20,35 +23,35 @@ public:
     TForm1();
     ~TForm1() override;
 
-    void RadioButton1Click(QObject* Sender);
-    void RadioButton2Click(QObject* Sender);
-    void RadioButton3Click(QObject* Sender);
-    void Edit1Click(QObject* Sender);
-    void Edit2Click(QObject* Sender);
-    void Edit3KeyPress(QObject* Sender, QChar& Key);
-    void CheckBox16Click(QObject* Sender);
-    void CheckBox1Click(QObject* Sender);
-    void CheckBox2Click(QObject* Sender);
-    void CheckBox3Click(QObject* Sender);
-    void CheckBox4Click(QObject* Sender);
-    void CheckBox5Click(QObject* Sender);
-    void CheckBox6Click(QObject* Sender);
-    void CheckBox7Click(QObject* Sender);
-    void CheckBox8Click(QObject* Sender);
-    void CheckBox9Click(QObject* Sender);
-    void CheckBox10Click(QObject* Sender);
-    void CheckBox11Click(QObject* Sender);
-    void CheckBox12Click(QObject* Sender);
-    void CheckBox13Click(QObject* Sender);
-    void CheckBox14Click(QObject* Sender);
-    void CheckBox15Click(QObject* Sender);
-    void Button1Click(QObject* Sender);
-    void N1Click(QObject* Sender);
-    void Label7Click(QObject* Sender);
-    void FormShow(QObject* Sender);
-    void FormClose(QObject* Sender, TCloseAction& Action);
-    void Edit1Change(QObject* Sender);
-    void Edit2Change(QObject* Sender);
+    void RadioButton1Click(TObject* Sender);
+    void RadioButton2Click(TObject* Sender);
+    void RadioButton3Click(TObject* Sender);
+    void Edit1Click(TObject* Sender);
+    void Edit2Click(TObject* Sender);
+    void Edit3KeyPress(TObject* Sender, char32_t& Key);
+    void CheckBox16Click(TObject* Sender);
+    void CheckBox1Click(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
+    void CheckBox3Click(TObject* Sender);
+    void CheckBox4Click(TObject* Sender);
+    void CheckBox5Click(TObject* Sender);
+    void CheckBox6Click(TObject* Sender);
+    void CheckBox7Click(TObject* Sender);
+    void CheckBox8Click(TObject* Sender);
+    void CheckBox9Click(TObject* Sender);
+    void CheckBox10Click(TObject* Sender);
+    void CheckBox11Click(TObject* Sender);
+    void CheckBox12Click(TObject* Sender);
+    void CheckBox13Click(TObject* Sender);
+    void CheckBox14Click(TObject* Sender);
+    void CheckBox15Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void N1Click(TObject* Sender);
+    void Label7Click(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Edit1Change(TObject* Sender);
+    void Edit2Change(TObject* Sender);
 
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
@@ -68,19 +71,17 @@ public:
     TGroupBox* GroupBox2 = nullptr;
     TLabel* Label3 = nullptr;
     TEdit* Edit3 = nullptr;
-    TCheckBox* CheckBox[17] = {};  // CheckBox[1] to CheckBox[16]; [0] is unused
+    // CheckBox[1] to CheckBox[16]; [0] is unused, so that each stands under its own number.
+    std::array<TCheckBox*, CheckBoxCount + 1> CheckBox{};
     TButton* Button1 = nullptr;
     TMenuItem* N1 = nullptr;
 
 private:
     void CreateDesign();
     void BindEvents();
-    void ChooseMode(int modeNumber);
-    void WipeSampleOnce(Control edit, std::int32_t& armed, std::int32_t& touched);
-    void SingleFlagClick(int number);
-    void ShowFormReset();
 
     std::unique_ptr<FormEntryView> view_;
+    std::unique_ptr<EntryFormLogic> logic_;
 };
 
 namespace Unit1 {

@@ -1,6 +1,8 @@
 // The count dialog: its design and its two handlers.
 #include "forms/Unit2.h"
 
+#include <string>
+
 #include "forms/Unit1.h"
 #include "forms/WindowFont.h"
 #include "toolkit/Application.h"
@@ -16,7 +18,8 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const char* const CountCaptions[6] = {"", "1 админ", "2 админа", "3 админа", "4 админа", "5 админов"};
+const char* const CountCaptions[MaxAdminCount + 1] = {"",         "1 админ",  "2 админа",
+                                                      "3 админа", "4 админа", "5 админов"};
 
 // The outer size is 153 × 187 on a frame of 4-pixel borders under a 19-pixel caption bar.
 constexpr int ClientWidth = 145;
@@ -24,11 +27,11 @@ constexpr int ClientHeight = 160;
 
 }  // namespace
 
-TForm2::TForm2() : TForm(QStringLiteral("Велмарот"))
+TForm2::TForm2() : TForm("Велмарот")
 {
     CreateDesign();
-    OnHide = [this](QObject* s) { FormHide(s); };
-    Button1->OnClick = [this](QObject* s) { Button1Click(s); };
+    OnHide = [this](TObject* s) { FormHide(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Show();  // shown as soon as it is created
 }
 
@@ -38,27 +41,29 @@ void TForm2::CreateDesign()
     SetBorderStyle(TBorderStyle::Sizeable);
 
     Designer d(*this);
-    QWidget* form = Client();
+    TWinControl& form = *this;
     RadioGroup1 = d.GroupBox(form, "RadioGroup1", {8, 8, 129, 105}, "Количество админов", Shown::Yes);
-    for (int n = 1; n <= 5; ++n)
-        RadioButton[n] = d.RadioButton(form, qPrintable(QStringLiteral("RadioButton%1").arg(n)),
-                                       {16, 24 + 16 * (n - 1), 113, 17}, CountCaptions[n]);
+    for (int n = 1; n <= MaxAdminCount; ++n) {
+        const std::string name = "RadioButton" + std::to_string(n);
+        RadioButton[n] = d.RadioButton(form, name.c_str(), {16, 24 + 16 * (n - 1), 113, 17},
+                                       CountCaptions[n]);
+    }
     Button1 = d.Button(form, "Button1", {64, 120, 75, 25}, "Дальше!");
-    Designer::TabOrder({RadioButton[1], RadioButton[2], RadioButton[3], RadioButton[4],
-                        RadioButton[5], Button1});
+    SetTabOrder({RadioButton[1], RadioButton[2], RadioButton[3], RadioButton[4], RadioButton[5],
+                 Button1});
     SetClientSize(ClientWidth, ClientHeight);
 }
 
-void TForm2::Button1Click(QObject*)
+void TForm2::Button1Click(TObject*)
 {
     bool anyChecked = false;
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= MaxAdminCount; ++n)
         anyChecked = anyChecked || RadioButton[n]->Checked();
     if (!anyChecked) {
-        ShowMessage(QStringLiteral("Выберите количество админов!"));
+        ShowMessage("Выберите количество админов!");
         return;
     }
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= MaxAdminCount; ++n) {
         if (RadioButton[n]->Checked())
             Unit2::ChosenAdminCount = n;
     }
@@ -68,9 +73,9 @@ void TForm2::Button1Click(QObject*)
     Hide();
 }
 
-void TForm2::FormHide(QObject*)
+void TForm2::FormHide(TObject*)
 {
-    for (int n = 1; n <= 5; ++n)
+    for (int n = 1; n <= MaxAdminCount; ++n)
         RadioButton[n]->SetChecked(false);
 }
 

@@ -2,6 +2,7 @@
 // coming run makes and hands the number to the entry form through the caption of its Label8.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "toolkit/Controls.h"
@@ -9,15 +10,18 @@
 
 namespace velmarot {
 
+inline constexpr int MaxAdminCount = 5;
+
 class TForm2 : public TForm {
 public:
     TForm2();
 
-    void Button1Click(QObject* Sender);
-    void FormHide(QObject* Sender);
+    void Button1Click(TObject* Sender);
+    void FormHide(TObject* Sender);
 
     TGroupBox* RadioGroup1 = nullptr;
-    TRadioButton* RadioButton[6] = {};  // RadioButton[1] to RadioButton[5]; [0] is unused
+    // RadioButton[1] to RadioButton[5]; [0] is unused, so that each stands under its count.
+    std::array<TRadioButton*, MaxAdminCount + 1> RadioButton{};
     TButton* Button1 = nullptr;
 
 private:

@@ -1,65 +1,49 @@
-// The application object and the modal message forms.
+// The application object, the modal message forms and the program's outermost frame.
 #include "toolkit/Application.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include "toolkit/Exceptions.h"
 #include "toolkit/Form.h"
-#include "toolkit/Style.h"
+#include "toolkit/Guard.h"
+#include "toolkit/Peer.h"
 
 namespace velmarot {
 
 TApplication Application;
 
-namespace {
-
-void ShowModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+void TApplication::SetIdentity(const std::string& desktopId, const std::string& version)
 {
-    // No parent: the box is centred on the screen and modal to every window of the program.
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    face::SetIdentity(desktopId, version);
 }
 
-}  // namespace
-
-void TApplication::Initialize()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new DesignStyle);
-}
-
-void TApplication::Adopt(TForm* form, std::function<void()> clearGlobal)
+void TApplication::Adopt(const OwnedForm& owned)
 {
     if (mainForm_ == nullptr)
-        mainForm_ = form;
-    forms_.push_back({form, std::move(clearGlobal)});
+        mainForm_ = owned.form;
+    forms_.push_back(owned);
 }
 
 void TApplication::Run()
 {
-    if (mainForm_ != nullptr && !mainForm_->isVisible())
+    if (mainForm_ != nullptr && !mainForm_->Visible())
         mainForm_->Show();
     if (!terminated_)
-        QApplication::exec();
+        face::RunLoop();
     DestroyForms();
 }
 
 void TApplication::Terminate()
 {
     terminated_ = true;
-    // exit, not quit: quit would first close every visible window, in no fixed order.
-    QCoreApplication::exit(0);
+    face::QuitLoop();
 }
 
 void TApplication::DestroyForms()
 {
     while (!forms_.empty()) {
-        OwnedForm owned = forms_.back();
+        const OwnedForm owned = forms_.back();
         forms_.pop_back();
         delete owned.form;
-        owned.clearGlobal();
+        owned.clearGlobal(owned.global);
     }
     mainForm_ = nullptr;
     terminated_ = false;
@@ -67,37 +51,49 @@ void TApplication::DestroyForms()
 
 void TApplication::ShowException(const std::exception& error)
 {
-    ShowModalBox(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())));
+    face::ShowModalBox(face::BoxIcon::Stop, title_, ErrorBoxText(error.what()));
 }
 
-void TApplication::MessageBox(const QString& text, const QString& caption)
+void TApplication::MessageBox(const std::string& text, const std::string& caption)
 {
-    ShowModalBox(QMessageBox::NoIcon, caption, text);
+    face::ShowModalBox(face::BoxIcon::None, caption, text);
 }
 
-void ShowMessage(const QString& text)
+void ShowMessage(const std::string& text)
 {
-    ShowModalBox(QMessageBox::NoIcon, Application.Title(), text);
+    face::ShowModalBox(face::BoxIcon::None, Application.Title(), text);
 }
 
-int RunProgram(const std::function<void()>& startUp)
+std::string ErrorBoxText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + '.';
+    return message;
+}
+
+void ShowCurrentException() noexcept
 {
     try {
-        startUp();
-    } catch (const std::exception& error) {
-        Application.ShowException(error);
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            Application.ShowException(error);
+        } catch (...) {
+            Application.ShowException(Exception(""));
+        }
     } catch (...) {
-        Application.ShowException(Exception(""));
+        // Even the error box failed (no memory left for it): nothing more can be shown.
     }
-    Application.DestroyForms();
-    return 0;
 }
 
-QString ErrorBoxText(const QString& message)
+int RunProgram(const char* programName, const std::function<void()>& startUp)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    const auto platform = face::OpenPlatform(programName);
+    if (!platform)
+        return 1;
+    Guarded(startUp);
+    Application.DestroyForms();
+    return 0;
 }
 
 }  // namespace velmarot

@@ -1,13 +1,12 @@
 // The application object: its title, the main form, the forms it owns, the message loop, the
-// error box and the two modal message forms.
+// error box and the two modal message forms; and the program's outermost frame.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <new>
+#include <string>
 #include <vector>
-
-#include <QString>
 
 namespace velmarot {
 
@@ -15,12 +14,13 @@ class TForm;
 
 class TApplication {
 public:
-    // Hiding the last visible window never ends the program (closing the main form does), and
-    // controls get the spacing their designs assume.
-    void Initialize();
+    // Nothing is hooked into start-up; kept as the place where a program initialises.
+    void Initialize() {}
 
-    QString Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+    // The name desktops know the program by (its desktop entry's), and its version.
+    void SetIdentity(const std::string& desktopId, const std::string& version);
 
     // The global points at the form before its constructor runs, so code running during
     // construction can already use it; it is set back to null when construction throws.
@@ -38,23 +38,24 @@ public:
     // Deletes the forms, newest first, and sets their globals back to null.
     void DestroyForms();
 
-    // The error box: the message with a full stop added when it ends in a letter or digit,
-    // the title as caption, the stop icon and a single OK button.
+    // The error box: the message with a full stop added when its last character sorts after
+    // one, the title as caption, the stop icon and a single OK button.
     void ShowException(const std::exception& error);
 
     // A modal message box with the given caption and a single OK button, no icon.
-    void MessageBox(const QString& text, const QString& caption);
+    void MessageBox(const std::string& text, const std::string& caption);
 
 private:
-    void Adopt(TForm* form, std::function<void()> clearGlobal);
-
-    QString title_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
     struct OwnedForm {
         TForm* form;
-        std::function<void()> clearGlobal;
+        void* global;
+        void (*clearGlobal)(void* global);
     };
+    void Adopt(const OwnedForm& owned);
+
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
     std::vector<OwnedForm> forms_;
 };
 
@@ -62,14 +63,18 @@ extern TApplication Application;
 
 // A modal plain message: the application's title as caption, one OK button, no icon, centred on
 // the screen.
-void ShowMessage(const QString& text);
+void ShowMessage(const std::string& text);
 
-QString ErrorBoxText(const QString& message);
+// The error box's text for an error's message: a full stop is added when the message is not
+// empty and its last byte sorts after "." (so after a letter, a digit, "?" or "/", not after
+// "." itself, "," or ")").
+std::string ErrorBoxText(const std::string& message);
 
-// The program's outermost frame: runs the start-up steps (the loop among them); an error that
-// escapes them is shown in the error box, a failure that is no error object with an empty
-// text. The forms are destroyed either way, and the result is always 0.
-int RunProgram(const std::function<void()>& startUp);
+// The program's outermost frame: opens the platform, runs the start-up steps (the loop among
+// them); an error that escapes them is shown in the error box. The forms are destroyed either
+// way and the result is 0, except when there is no display to show anything on: then one line
+// goes to standard error and the result is 1.
+int RunProgram(const char* programName, const std::function<void()>& startUp);
 
 template <typename Form>
 void TApplication::CreateForm(Form*& global)
@@ -83,7 +88,7 @@ void TApplication::CreateForm(Form*& global)
         ::operator delete(memory);
         throw;
     }
-    Adopt(global, [&global] { global = nullptr; });
+    Adopt({global, &global, [](void* g) { *static_cast<Form**>(g) = nullptr; }});
 }
 
 }  // namespace velmarot

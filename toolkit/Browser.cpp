@@ -1,14 +1,13 @@
-// The desktop's own way of opening an address.
+// The desktop's own way of opening an address, through the face.
 #include "toolkit/Browser.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "toolkit/Peer.h"
 
 namespace velmarot {
 
-void OpenWebAddress(const QString& address)
+void OpenWebAddress(const std::string& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    face::OpenWebAddress(address);
 }
 
 }  // namespace velmarot

@@ -1,244 +1,260 @@
-// The controls' event rules, enforced here so that no handler has to guard against Qt.
+// The controls' event rules, written once for every face: a peer changes the platform's control
+// and raises nothing, and these decide which handler runs.
 #include "toolkit/Controls.h"
 
 #include <algorithm>
 
-#include <QKeyEvent>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
+#include "toolkit/Form.h"
+#include "toolkit/Guard.h"
 
 namespace velmarot {
 
-void ClickTracker::Press(QMouseEvent* event)
+TControl::TControl(TWinControl& parent, std::string name, face::Kind kind)
+    : parent_(parent),
+      name_(std::move(name)),
+      peer_(face::CreateControlPeer(kind, *this, parent.Form(), parent.ContainerPeer()))
 {
-    if (event->button() == Qt::LeftButton)
-        armed_ = true;
+    parent_.controls_.push_back(this);
 }
 
-bool ClickTracker::Release(QMouseEvent* event, const QRect& inside)
+TControl::~TControl()
 {
-    const bool click = armed_ && event->button() == Qt::LeftButton
-                       && inside.contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        armed_ = false;
-    return click;
+    auto& siblings = parent_.controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
 }
 
-TLabel::TLabel(QWidget* parent, Sizing sizing) : QLabel(parent), sizing_(sizing)
+void TControl::SetVisible(bool visible)
 {
-    // Captions are plain text: runs of spaces stay, nothing is read as markup.
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(sizing == Sizing::Fixed);
-    // A label paints its own background, so a later label hides what lies beneath it.
-    setAutoFillBackground(true);
+    visible_ = visible;
+    peer_->SetVisible(visible);
 }
 
-void TLabel::SetCaption(const QString& caption)
+void TControl::SetEnabled(bool enabled)
 {
-    setText(caption);
-    if (sizing_ == Sizing::ToText)
-        resize(sizeHint());
+    enabled_ = enabled;
+    peer_->SetEnabled(enabled);
+}
+
+void TControl::SetDesignBounds(const Box& design)
+{
+    peer_->SetBounds(parent_.Form().Scaled(design));
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    peer_->SetFont(font);
+}
+
+bool TControl::CanFocus() const
+{
+    return TakesFocus() && Showing() && enabled_ && parent_.Usable();
+}
+
+void TControl::SetFocus()
+{
+    peer_->SetFocus();
+}
+
+void TControl::PeerArrowKey(int step)
+{
+    if (!ArrowsMoveFocus())
+        return;
+    std::vector<TControl*> ring;
+    for (TControl* sibling : parent_.Controls()) {
+        if (sibling == this || sibling->CanFocus())
+            ring.push_back(sibling);
+    }
+    std::stable_sort(ring.begin(), ring.end(),
+                     [](const TControl* a, const TControl* b) { return a->tabOrder_ < b->tabOrder_; });
+    const auto at = std::find(ring.begin(), ring.end(), this) - ring.begin();
+    const auto count = static_cast<std::ptrdiff_t>(ring.size());
+    TControl* next = ring[static_cast<std::size_t>(((at + step) % count + count) % count)];
+    if (next == this)
+        return;
+    next->SetFocus();
+    next->FocusedByArrow();
+}
+
+TLabel::TLabel(TWinControl& parent, std::string name, Sizing sizing)
+    : TControl(parent, std::move(name), face::Kind::Label), sizing_(sizing)
+{
+    Peer().SetWordWrap(sizing == Sizing::Fixed);
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    Peer().SetText(caption);
+    if (sizing_ == Sizing::ToText) {
+        const Box at = Bounds();
+        const TSize size = Peer().CaptionSize();
+        Peer().SetBounds({at.left, at.top, size.width, size.height});
+    }
 }
 
 void TLabel::SetLinkLook()
 {
-    // A link lying over the same words in a sentence hides just those words: its background
-    // is painted under its own text only, so the rest of the sentence beside it stays readable.
-    link_ = true;
-    setAutoFillBackground(false);
-    QFont linkFont = font();
-    linkFont.setUnderline(true);
-    setFont(linkFont);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(palette);
-    setCursor(Qt::PointingHandCursor);
+    TFont link = Font();
+    link.Underline = true;
+    link.Color = TColor::clBlue;
+    SetFont(link);
+    Peer().SetLinkLook();
 }
 
-void TLabel::paintEvent(QPaintEvent* event)
+void TLabel::SetFocusControl(TControl& control)
 {
-    if (link_) {
-        QPainter painter(this);
-        const int textWidth = fontMetrics().horizontalAdvance(text());
-        painter.fillRect(QRect(0, 0, std::min(width(), textWidth), height()), palette().window());
-    }
-    QLabel::paintEvent(event);
+    Peer().SetFocusControl(&control.Peer());
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event)
+void TLabel::PeerClicked()
 {
-    click_.Press(event);
-    QLabel::mousePressEvent(event);
+    RaiseEvent(OnClick, this);
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
+TEdit::TEdit(TWinControl& parent, std::string name)
+    : TControl(parent, std::move(name), face::Kind::Edit)
 {
-    const bool clicked = click_.Release(event, rect());
-    QLabel::mouseReleaseEvent(event);
-    if (clicked)
-        RaiseEvent(OnClick, this);
+    Peer().SetTabStop(true);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+void TEdit::SetText(const std::string& text)
 {
-    // textChanged comes once per real change, from code too, shown or hidden: the change rule.
-    connect(this, &QLineEdit::textChanged, this, [this] { RaiseEvent(OnChange, this); });
-}
-
-void TEdit::mousePressEvent(QMouseEvent* event)
-{
-    click_.Press(event);
-    QLineEdit::mousePressEvent(event);
-}
-
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // Qt sends the second press of a double click as this event: it arms a click too.
-    click_.Press(event);
-    QLineEdit::mouseDoubleClickEvent(event);
-}
-
-void TEdit::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool clicked = click_.Release(event, rect());
-    QLineEdit::mouseReleaseEvent(event);
-    if (clicked)
-        RaiseEvent(OnClick, this);
-}
-
-namespace {
-
-// The keys that type a character: printable ones, and backspace, return and escape. Keys held
-// with Control, Alt or Meta are commands (paste, select all), and Delete is a key, not a character.
-bool TypesACharacter(const QKeyEvent* event)
-{
-    if (event->text().size() != 1 || event->key() == Qt::Key_Delete)
-        return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QChar c = event->text().front();
-    return c.isPrint() || c == u'\b' || c == u'\r' || c == u'\x1b';
-}
-
-}  // namespace
-
-void TEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!OnKeyPress || !TypesACharacter(event)) {
-        QLineEdit::keyPressEvent(event);
+    if (text == Text())
         return;
-    }
-    const QChar typed = event->text().front();
-    QChar key = typed;
-    if (!Guarded([&] { OnKeyPress(this, key); }))
-        key = typed;
-    if (key.isNull()) {
-        event->accept();
-    } else if (key == typed) {
-        QLineEdit::keyPressEvent(event);
-    } else {
-        insert(QString(key));
-    }
+    Peer().SetText(text);
+    RaiseEvent(OnChange, this);
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
+void TEdit::SetMaxLength(int length)
 {
-    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        SyncTabStop();
-        if (checked)
-            RaiseEvent(OnClick, this);
-    });
-    SyncTabStop();
+    maxLength_ = length;
+    Peer().SetMaxLength(length);
+}
+
+void TEdit::SetMasked(bool masked)
+{
+    masked_ = masked;
+    Peer().SetMasked(masked);
+}
+
+void TEdit::PeerChanged()
+{
+    RaiseEvent(OnChange, this);
+}
+
+void TEdit::PeerClicked()
+{
+    RaiseEvent(OnClick, this);
+}
+
+char32_t TEdit::PeerKeyTyped(char32_t key)
+{
+    const char32_t typed = key;
+    if (!OnKeyPress)
+        return key;
+    if (!Guarded([&] { OnKeyPress(this, key); }))
+        return typed;  // a handler that failed filters nothing
+    return key;
+}
+
+TCheckBox::TCheckBox(TWinControl& parent, std::string name)
+    : TControl(parent, std::move(name), face::Kind::CheckBox)
+{
+    Peer().SetTabStop(true);
+}
+
+void TCheckBox::SetCaption(const std::string& caption)
+{
+    Peer().SetText(caption);
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (checked == Checked())
+        return;
+    Peer().SetChecked(checked);
+    RaiseEvent(OnClick, this);
+}
+
+void TCheckBox::PeerClicked()
+{
+    SetChecked(!Checked());
+}
+
+TRadioButton::TRadioButton(TWinControl& parent, std::string name)
+    : TControl(parent, std::move(name), face::Kind::RadioButton)
+{
+    Peer().SetTabStop(false);
+}
+
+void TRadioButton::SetCaption(const std::string& caption)
+{
+    Peer().SetText(caption);
+}
+
+void TRadioButton::SetCheckedQuietly(bool checked)
+{
+    Peer().SetChecked(checked);
+    // Only the checked button of a group is a Tab stop; an unchecked one is reached by the
+    // mouse or the arrow keys.
+    Peer().SetTabStop(checked);
 }
 
 void TRadioButton::SetChecked(bool checked)
 {
-    if (checked || !isChecked()) {
-        setChecked(checked);
+    if (checked == Checked())
         return;
+    if (checked) {
+        for (TControl* sibling : Parent().Controls()) {
+            auto* radio = dynamic_cast<TRadioButton*>(sibling);
+            if (radio != nullptr && radio != this && radio->Checked())
+                radio->SetCheckedQuietly(false);
+        }
     }
-    // Qt ignores unchecking an exclusive button from code; it is allowed while not exclusive.
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(true);
+    SetCheckedQuietly(checked);
+    if (checked)
+        RaiseEvent(OnClick, this);
 }
 
-void TRadioButton::SyncTabStop()
+void TRadioButton::PeerClicked()
 {
-    // Qt keeps one Tab stop per exclusive group whatever is checked; here only the checked
-    // button is one, an unchecked one is reached by the mouse alone.
-    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    SetChecked(true);
 }
 
-TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
+TButton::TButton(TWinControl& parent, std::string name)
+    : TControl(parent, std::move(name), face::Kind::Button)
 {
-    // toggled, not clicked: it comes on every real change, whoever makes it, and only then.
-    connect(this, &QAbstractButton::toggled, this, [this] { RaiseEvent(OnClick, this); });
+    Peer().SetTabStop(true);
 }
 
-TButton::TButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+void TButton::SetCaption(const std::string& caption)
 {
-    setAutoDefault(true);  // Return presses the button that has the focus, as Space does
-    connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent(OnClick, this); });
+    Peer().SetText(caption);
 }
 
-void TButton::SetCaption(const QString& caption)
+void TButton::PeerClicked()
 {
-    setText(caption);
-    FitCaption();
+    RaiseEvent(OnClick, this);
 }
 
-void TButton::SetCaptionFont(const QFont& font)
+TGroupBox::TGroupBox(TWinControl& parent, std::string name)
+    : TControl(parent, std::move(name), face::Kind::GroupBox)
 {
-    captionFont_ = font;
-    fitCaption_ = true;
-    setFont(font);
-    FitCaption();
 }
 
-void TButton::resizeEvent(QResizeEvent* event)
+void TGroupBox::SetCaption(const std::string& caption)
 {
-    QPushButton::resizeEvent(event);
-    FitCaption();
+    Peer().SetText(caption);
 }
 
-void TButton::showEvent(QShowEvent* event)
+TMenuItem::TMenuItem(TForm& form, std::string name, const std::string& caption)
+    : form_(form), name_(std::move(name)), peer_(form.Peer().AddMenuCommand(*this, caption))
 {
-    FitCaption();
-    QPushButton::showEvent(event);
 }
 
-void TButton::FitCaption()
+void TMenuItem::PeerClicked()
 {
-    // Measuring loads the face; a button never shown, like that of a window created hidden at
-    // start-up, need not pay for it yet.
-    if (!fitCaption_ || !isVisible())
-        return;
-    // The room a push button leaves for its text, with a little more for an italic overhang.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
-                             + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this))
-                        + captionFont_.pixelSize() / 4;
-    const int room = width() - margins;
-    const int needed = QFontMetrics(captionFont_).horizontalAdvance(text());
-    QFont fitted = captionFont_;
-    if (needed > room && room > 0)
-        fitted.setStretch(std::max(50, 100 * room / needed));
-    setFont(fitted);
-}
-
-TGroupBox::TGroupBox(QWidget* parent, const QString& caption) : QGroupBox(caption, parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
-
-TMenuItem::TMenuItem(QMainWindow* window, const QString& caption) : QAction(caption, window)
-{
-    window->menuBar()->addAction(this);
-    connect(this, &QAction::triggered, this, [this] { RaiseEvent(OnClick, this); });
+    RaiseEvent(OnClick, this);
 }
 
 }  // namespace velmarot

@@ -1,143 +1,239 @@
 // The controls the windows are built from. Each raises its handlers by the same rules whether a
-// user or code makes the change:
+// user or code makes the change, on every face:
 //   edit         OnChange once per real change of its text; OnClick for a left press and release
 //                inside it; OnKeyPress for each typed character before it is inserted, where a Key
-//                set to 0 discards it.
+//                set to 0 discards it, whatever modifiers the key carried.
 //   check box    OnClick once after every change of its state, never without one.
-//   radio button OnClick when it becomes checked, never when it is unchecked; Tab reaches it only
-//                while it is checked.
+//   radio button OnClick when it becomes checked, never when it is unchecked; checking one
+//                unchecks the other radio buttons of the same parent; Tab reaches it only while
+//                it is checked.
 //   label        OnClick for a left press and release inside it.
 //   button, menu item  OnClick when pressed.
+// From a focused button, check box or radio button the arrow keys move the focus to the previous
+// (Left, Up) or next (Right, Down) control of the same parent in Tab order, wrapping around and
+// skipping what cannot take the focus; a radio button reached so is checked as a click would.
 #pragma once
 
-#include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "toolkit/Guard.h"
-
-class QMainWindow;
+#include "toolkit/Peer.h"
+#include "toolkit/Types.h"
 
 namespace velmarot {
 
-// Counts a click as a left press followed by a left release inside the control.
-class ClickTracker {
+class TForm;
+class TControl;
+
+// What holds controls: a form's client area or a group box.
+class TWinControl {
 public:
-    void Press(QMouseEvent* event);
-    bool Release(QMouseEvent* event, const QRect& inside);
+    virtual ~TWinControl() = default;
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    virtual TForm& Form() = 0;
+    // Shown on screen, with everything it lies in.
+    virtual bool Showing() const = 0;
+    virtual bool Usable() const = 0;  // showing and enabled, with everything it lies in
+    // Null for a form's client area.
+    virtual face::ControlPeer* ContainerPeer() = 0;
 
 private:
-    bool armed_ = false;
+    friend class TControl;
+    std::vector<TControl*> controls_;
 };
 
-class TLabel : public QLabel {
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& Name() const { return name_; }
+    TWinControl& Parent() const { return parent_; }
+
+    // Its own visibility; Showing says whether it is on screen, with its parents.
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Showing() const { return visible_ && parent_.Showing(); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Design pixels, scaled by the form; Bounds is in the running window's pixels.
+    void SetDesignBounds(const Box& design);
+    Box Bounds() const { return peer_->Bounds(); }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+
+    // Whether the focus may go to it now: a focusable kind, shown and enabled.
+    bool CanFocus() const;
+    void SetFocus();
+    bool Focused() const { return peer_->Focused(); }
+    int TabOrder() const { return tabOrder_; }
+
+    face::ControlPeer& Peer() const { return *peer_; }
+
+    // For the face: an arrow key pressed while this control has the focus; +1 next, -1 previous.
+    void PeerArrowKey(int step);
+
+protected:
+    TControl(TWinControl& parent, std::string name, face::Kind kind);
+
+    virtual bool TakesFocus() const { return false; }
+    virtual bool ArrowsMoveFocus() const { return false; }
+    virtual void FocusedByArrow() {}
+
+private:
+    friend class TForm;
+    TWinControl& parent_;
+    std::string name_;
+    std::unique_ptr<face::ControlPeer> peer_;
+    TFont font_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabOrder_ = -1;
+};
+
+class TLabel : public TControl {
 public:
     enum class Sizing { ToText, Fixed };
 
-    explicit TLabel(QWidget* parent, Sizing sizing = Sizing::ToText);
+    TLabel(TWinControl& parent, std::string name, Sizing sizing = Sizing::ToText);
 
-    QString Caption() const { return text(); }
-    // A label that sizes to its text takes the caption's size; its left and top stay put.
-    void SetCaption(const QString& caption);
-    // Blue, underlined and a pointing hand over it.
+    std::string Caption() const { return Peer().Text(); }
+    // A label that sizes to its text takes the caption's size; its left and top stay put. A
+    // fixed label wraps its words.
+    void SetCaption(const std::string& caption);
+    // Blue, underlined and a pointing hand over it; its background only under its own text.
     void SetLinkLook();
+    // The edit it names, for screen readers.
+    void SetFocusControl(TControl& control);
 
     TNotifyEvent OnClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void PeerClicked();
 
 private:
     Sizing sizing_;
-    bool link_ = false;
-    ClickTracker click_;
 };
 
-class TEdit : public QLineEdit {
+class TEdit : public TControl {
 public:
-    explicit TEdit(QWidget* parent);
+    TEdit(TWinControl& parent, std::string name);
 
-    QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    std::string Text() const { return Peer().Text(); }
+    void SetText(const std::string& text);
+    void SetMaxLength(int length);
+    int MaxLength() const { return maxLength_; }
+    // Masked text that is never cleared on its own; a control inside the field reveals it.
+    // Masking again hides it again.
+    void SetMasked(bool masked);
+    bool Masked() const { return masked_; }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
     TKeyPressEvent OnKeyPress;
 
+    // For the face: the user changed the text, clicked, or typed a character. The typed
+    // character comes back as the one to insert, 0 for none.
+    void PeerChanged();
+    void PeerClicked();
+    char32_t PeerKeyTyped(char32_t key);
+
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool TakesFocus() const override { return true; }
 
 private:
-    ClickTracker click_;
+    int maxLength_ = 0;
+    bool masked_ = false;
 };
 
-class TRadioButton : public QRadioButton {
+class TCheckBox : public TControl {
 public:
-    TRadioButton(QWidget* parent, const QString& caption);
+    TCheckBox(TWinControl& parent, std::string name);
 
-    bool Checked() const { return isChecked(); }
+    std::string Caption() const { return Peer().Text(); }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return Peer().Checked(); }
     void SetChecked(bool checked);
 
     TNotifyEvent OnClick;
-
-private:
-    void SyncTabStop();
-};
-
-class TCheckBox : public QCheckBox {
-public:
-    TCheckBox(QWidget* parent, const QString& caption);
-
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
-
-    TNotifyEvent OnClick;
-};
-
-class TButton : public QPushButton {
-public:
-    TButton(QWidget* parent, const QString& caption);
-
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption);
-    // A font of its own, whose height, style and colour stay; where a stand-in face is wider than
-    // the designed one, the caption is narrowed just enough to fit the button.
-    void SetCaptionFont(const QFont& font);
-
-    TNotifyEvent OnClick;
+    // For the face: a click or the space bar.
+    void PeerClicked();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FitCaption();
-
-    bool fitCaption_ = false;
-    QFont captionFont_;
+    bool TakesFocus() const override { return true; }
+    bool ArrowsMoveFocus() const override { return true; }
 };
 
-// A captioned frame; also stands for a radio group without items of its own.
-class TGroupBox : public QGroupBox {
+class TRadioButton : public TControl {
 public:
-    TGroupBox(QWidget* parent, const QString& caption);
+    TRadioButton(TWinControl& parent, std::string name);
+
+    std::string Caption() const { return Peer().Text(); }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return Peer().Checked(); }
+    void SetChecked(bool checked);
+
+    TNotifyEvent OnClick;
+    void PeerClicked();
+
+protected:
+    bool TakesFocus() const override { return true; }
+    bool ArrowsMoveFocus() const override { return true; }
+    void FocusedByArrow() override { SetChecked(true); }
+
+private:
+    void SetCheckedQuietly(bool checked);
+};
+
+class TButton : public TControl {
+public:
+    TButton(TWinControl& parent, std::string name);
+
+    std::string Caption() const { return Peer().Text(); }
+    // Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
+    void SetCaption(const std::string& caption);
+
+    TNotifyEvent OnClick;
+    void PeerClicked();
+
+protected:
+    bool TakesFocus() const override { return true; }
+    bool ArrowsMoveFocus() const override { return true; }
+};
+
+// A captioned frame that holds controls; also stands for a radio group without items.
+class TGroupBox : public TControl, public TWinControl {
+public:
+    TGroupBox(TWinControl& parent, std::string name);
+
+    std::string Caption() const { return Peer().Text(); }
+    void SetCaption(const std::string& caption);
+
+    TForm& Form() override { return Parent().Form(); }
+    bool Showing() const override { return TControl::Showing(); }
+    bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
+    face::ControlPeer* ContainerPeer() override { return &Peer(); }
 };
 
 // A command that stands on the window's menu bar itself, with no submenu.
-class TMenuItem : public QAction {
+class TMenuItem : public TObject {
 public:
-    TMenuItem(QMainWindow* window, const QString& caption);
+    TMenuItem(TForm& form, std::string name, const std::string& caption);
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const { return peer_->Caption(); }
+    TForm& Form() const { return form_; }
+    face::MenuPeer& Peer() const { return *peer_; }
 
     TNotifyEvent OnClick;
+    void PeerClicked();
+
+private:
+    TForm& form_;
+    std::string name_;
+    std::unique_ptr<face::MenuPeer> peer_;
 };
 
 }  // namespace velmarot

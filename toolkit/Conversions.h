@@ -2,15 +2,14 @@
 #pragma once
 
 #include <cstdint>
-
-#include <QString>
+#include <string>
 
 namespace velmarot {
 
-QString IntToStr(std::int32_t value);
+std::string IntToStr(std::int32_t value);
 
 // Strict: an optional sign and decimal digits that fit 32 bits, nothing else, not even spaces.
 // Throws EConvertError otherwise.
-std::int32_t StrToInt(const QString& text);
+std::int32_t StrToInt(const std::string& text);
 
 }  // namespace velmarot

@@ -1,76 +1,80 @@
 // Creating and placing controls from their design values.
 #include "toolkit/Designer.h"
 
-#include <vector>
-
 namespace velmarot {
 
 template <typename Control>
-Control* Designer::Placed(Control* control, const char* name, Box box, Shown shown)
+Control* Designer::Placed(TWinControl& parent, const char* name, Box box, Shown shown)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    form_.Place(control, box.left, box.top, box.width, box.height);
+    auto* control = form_.Add<Control>(parent, name);
+    control->SetDesignBounds(box);
     if (shown == Shown::No)
-        control->hide();
+        control->SetVisible(false);
     return control;
-}
-
-TLabel* Designer::Label(QWidget* parent, const char* name, Box box, const QString& caption,
-                        Shown shown, TLabel::Sizing sizing)
-{
-    auto* label = Placed(new TLabel(parent, sizing), name, box, shown);
-    label->SetCaption(caption);
-    return label;
-}
-
-TEdit* Designer::Edit(QWidget* parent, const char* name, Box box, const QString& text, Shown shown)
-{
-    auto* edit = Placed(new TEdit(parent), name, box, shown);
-    edit->SetText(text);
-    return edit;
 }
 
 namespace {
 
-// Where a stand-in face is wider than the designed one, a caption would lose its last letters;
-// the control grows to the right just enough to show it whole.
-template <typename Button>
-Button* WideEnoughForCaption(Button* button)
+template <typename Control>
+Control* WideEnoughForCaption(Control* control)
 {
-    const int needed = button->sizeHint().width();
-    if (button->width() < needed)
-        button->resize(needed, button->height());
-    return button;
+    const Box at = control->Bounds();
+    const int needed = control->Peer().CaptionSize().width;
+    if (at.width < needed)
+        control->Peer().SetBounds({at.left, at.top, needed, at.height});
+    return control;
 }
 
 }  // namespace
 
-TRadioButton* Designer::RadioButton(QWidget* parent, const char* name, Box box, const QString& caption)
+TLabel* Designer::Label(TWinControl& parent, const char* name, Box box, const std::string& caption,
+                        Shown shown, TLabel::Sizing sizing)
 {
-    return WideEnoughForCaption(Placed(new TRadioButton(parent, caption), name, box, Shown::Yes));
+    auto* label = form_.Add<TLabel>(parent, name, sizing);
+    label->SetDesignBounds(box);
+    if (shown == Shown::No)
+        label->SetVisible(false);
+    label->SetCaption(caption);
+    return label;
 }
 
-TCheckBox* Designer::CheckBox(QWidget* parent, const char* name, Box box, const QString& caption)
+TEdit* Designer::Edit(TWinControl& parent, const char* name, Box box, const std::string& text,
+                      Shown shown)
 {
-    return WideEnoughForCaption(Placed(new TCheckBox(parent, caption), name, box, Shown::Yes));
+    auto* edit = Placed<TEdit>(parent, name, box, shown);
+    edit->SetText(text);
+    return edit;
 }
 
-TButton* Designer::Button(QWidget* parent, const char* name, Box box, const QString& caption)
+TRadioButton* Designer::RadioButton(TWinControl& parent, const char* name, Box box,
+                                    const std::string& caption)
 {
-    return Placed(new TButton(parent, caption), name, box, Shown::Yes);
+    auto* radio = Placed<TRadioButton>(parent, name, box, Shown::Yes);
+    radio->SetCaption(caption);
+    return WideEnoughForCaption(radio);
 }
 
-TGroupBox* Designer::GroupBox(QWidget* parent, const char* name, Box box, const QString& caption,
-                              Shown shown)
+TCheckBox* Designer::CheckBox(TWinControl& parent, const char* name, Box box,
+                              const std::string& caption)
 {
-    return Placed(new TGroupBox(parent, caption), name, box, shown);
+    auto* check = Placed<TCheckBox>(parent, name, box, Shown::Yes);
+    check->SetCaption(caption);
+    return WideEnoughForCaption(check);
 }
 
-void Designer::TabOrder(std::initializer_list<QWidget*> order)
+TButton* Designer::Button(TWinControl& parent, const char* name, Box box, const std::string& caption)
 {
-    const std::vector<QWidget*> chain(order);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    auto* button = Placed<TButton>(parent, name, box, Shown::Yes);
+    button->SetCaption(caption);
+    return button;
+}
+
+TGroupBox* Designer::GroupBox(TWinControl& parent, const char* name, Box box,
+                              const std::string& caption, Shown shown)
+{
+    auto* group = Placed<TGroupBox>(parent, name, box, shown);
+    group->SetCaption(caption);
+    return group;
 }
 
 }  // namespace velmarot

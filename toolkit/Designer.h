@@ -3,19 +3,12 @@
 // whether it is shown at creation.
 #pragma once
 
-#include <initializer_list>
+#include <string>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
 namespace velmarot {
-
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 enum class Shown { No, Yes };
 
@@ -23,20 +16,20 @@ class Designer {
 public:
     explicit Designer(TForm& form) : form_(form) {}
 
-    TLabel* Label(QWidget* parent, const char* name, Box box, const QString& caption, Shown shown,
-                  TLabel::Sizing sizing = TLabel::Sizing::ToText);
-    TEdit* Edit(QWidget* parent, const char* name, Box box, const QString& text, Shown shown);
-    TRadioButton* RadioButton(QWidget* parent, const char* name, Box box, const QString& caption);
-    TCheckBox* CheckBox(QWidget* parent, const char* name, Box box, const QString& caption);
-    TButton* Button(QWidget* parent, const char* name, Box box, const QString& caption);
-    TGroupBox* GroupBox(QWidget* parent, const char* name, Box box, const QString& caption, Shown shown);
-
-    // The Tab order across the whole window, first to last.
-    static void TabOrder(std::initializer_list<QWidget*> order);
+    TLabel* Label(TWinControl& parent, const char* name, Box box, const std::string& caption,
+                  Shown shown, TLabel::Sizing sizing = TLabel::Sizing::ToText);
+    TEdit* Edit(TWinControl& parent, const char* name, Box box, const std::string& text, Shown shown);
+    // A box or button grows to the right, never narrower than designed, to show its whole
+    // caption where a stand-in face is wider than the designed one.
+    TRadioButton* RadioButton(TWinControl& parent, const char* name, Box box, const std::string& caption);
+    TCheckBox* CheckBox(TWinControl& parent, const char* name, Box box, const std::string& caption);
+    TButton* Button(TWinControl& parent, const char* name, Box box, const std::string& caption);
+    TGroupBox* GroupBox(TWinControl& parent, const char* name, Box box, const std::string& caption,
+                        Shown shown);
 
 private:
     template <typename Control>
-    Control* Placed(Control* control, const char* name, Box box, Shown shown);
+    Control* Placed(TWinControl& parent, const char* name, Box box, Shown shown);
 
     TForm& form_;
 };

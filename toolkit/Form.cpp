@@ -1,29 +1,16 @@
-// The form base: window frames, placement, scaling and the show, hide and close handlers.
+// The form base: window frames, placement, scaling, the controls it owns and the show, hide and
+// close handlers.
 #include "toolkit/Form.h"
 
-#include <algorithm>
-
-#include <QCloseEvent>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QScreen>
-#include <QScrollArea>
-
 #include "toolkit/Application.h"
+#include "toolkit/Guard.h"
 
 namespace velmarot {
 
-TForm::TForm(const QString& caption)
-    : scroller_(new QScrollArea(this)), client_(new QWidget)
+TForm::TForm(const std::string& caption) : caption_(caption), peer_(face::CreateFormPeer(*this))
 {
-    setWindowTitle(caption);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
-    scroller_->setWidget(client_);
-    scroller_->setWidgetResizable(false);
-    setCentralWidget(scroller_);
-    SetBorderStyle(TBorderStyle::Sizeable);
+    peer_->SetCaption(caption);
+    peer_->SetBorderStyle(border_);
 }
 
 TForm::~TForm()
@@ -32,12 +19,19 @@ TForm::~TForm()
     OnShow = nullptr;
     OnHide = nullptr;
     OnClose = nullptr;
+    for (auto& item : menu_)
+        item->OnClick = nullptr;
+    // Controls go first, newest first, while the window they live in still exists.
+    while (!owned_.empty())
+        owned_.pop_back();
+    menu_.clear();
 }
 
-void TForm::SetWindowFont(const QFont& font)
+void TForm::SetWindowFont(const TFont& font)
 {
-    setFont(font);
-    scale_ = static_cast<double>(QFontMetrics(font).height()) / DesignTextHeight;
+    font_ = font;
+    peer_->SetFont(font);
+    scale_ = static_cast<double>(peer_->TextHeight(font)) / DesignTextHeight;
 }
 
 int TForm::Scaled(int designPixels) const
@@ -45,71 +39,62 @@ int TForm::Scaled(int designPixels) const
     return static_cast<int>(designPixels * scale_ + 0.5);
 }
 
-QRect TForm::Scaled(const QRect& design) const
+Box TForm::Scaled(const Box& design) const
 {
-    return {Scaled(design.left()), Scaled(design.top()), Scaled(design.width()), Scaled(design.height())};
-}
-
-void TForm::Place(QWidget* control, int left, int top, int width, int height) const
-{
-    control->setGeometry(Scaled(QRect(left, top, width, height)));
+    return {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)};
 }
 
 void TForm::SetClientSize(int designWidth, int designHeight)
 {
-    client_->setFixedSize(Scaled(designWidth), Scaled(designHeight));
-    FitWindowToClient();
+    designClient_ = {designWidth, designHeight};
+    peer_->SetClientSize({Scaled(designWidth), Scaled(designHeight)});
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)
 {
     border_ = style;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (style == TBorderStyle::Dialog)
-        flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-    FitWindowToClient();
+    peer_->SetBorderStyle(style);
 }
 
-void TForm::FitWindowToClient()
+TMenuItem* TForm::AddMenuItem(std::string name, const std::string& caption)
 {
-    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    const QSize whole(client_->width(), client_->height() + menuHeight);
-    if (border_ == TBorderStyle::Dialog) {
-        setFixedSize(whole);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(whole);
+    menu_.push_back(std::make_unique<TMenuItem>(*this, std::move(name), caption));
+    return menu_.back().get();
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> order)
+{
+    int index = 0;
+    TControl* before = nullptr;
+    for (TControl* control : order) {
+        control->tabOrder_ = index++;
+        if (before != nullptr)
+            peer_->SetTabOrder(&before->Peer(), &control->Peer());
+        before = control;
     }
-}
-
-void TForm::CentreOnDesktop()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect desktop = screen->virtualGeometry();
-    const QSize size = frameGeometry().size();
-    move(desktop.left() + std::max(0, (desktop.width() - size.width()) / 2),
-         desktop.top() + std::max(0, (desktop.height() - size.height()) / 2));
 }
 
 void TForm::Show()
 {
-    if (!placed_) {
-        FitWindowToClient();
-        CentreOnDesktop();
-        placed_ = true;
+    if (visible_) {
+        peer_->Show(false);  // brings it to the front
+        return;
     }
-    show();
-    raise();
-    activateWindow();
+    visible_ = true;
+    RaiseEvent(OnShow, this);
+    if (!visible_)
+        return;  // the show handler hid it again
+    peer_->Show(!placed_);
+    placed_ = true;
 }
 
 void TForm::Hide()
 {
-    hide();
+    if (!visible_)
+        return;
+    visible_ = false;
+    peer_->Hide();
+    RaiseEvent(OnHide, this);
 }
 
 void TForm::Close()
@@ -126,27 +111,6 @@ void TForm::Close()
         Application.Terminate();
     else
         Hide();
-}
-
-void TForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        RaiseEvent(OnShow, this);
-}
-
-void TForm::hideEvent(QHideEvent* event)
-{
-    QMainWindow::hideEvent(event);
-    if (!event->spontaneous())
-        RaiseEvent(OnHide, this);
-}
-
-void TForm::closeEvent(QCloseEvent* event)
-{
-    // The window system asked; the form decides through its own close path.
-    event->ignore();
-    Close();
 }
 
 }  // namespace velmarot

@@ -1,72 +1,90 @@
 // TForm, the base of the program's windows: Show, Hide and Close with their handlers, the two
 // frames the windows use, placement at the centre of the desktop on the first showing, scroll
-// bars when the window is smaller than its contents, and design pixels scaled to the window font.
+// bars when the window is smaller than its contents, design pixels scaled to the window font,
+// and the controls and menu commands the window owns.
 #pragma once
 
-#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include <QFont>
-#include <QMainWindow>
-#include <QRect>
-
-#include "toolkit/Guard.h"
-
-class QScrollArea;
+#include "toolkit/Controls.h"
+#include "toolkit/Peer.h"
+#include "toolkit/Types.h"
 
 namespace velmarot {
 
-enum class TCloseAction { caNone, caHide };
-using TCloseEvent = std::function<void(QObject* Sender, TCloseAction& Action)>;
-
-enum class TBorderStyle {
-    Dialog,    // fixed size, close button only
-    Sizeable,  // the user drags the edges; no caption-bar buttons at all
-};
-
-class TForm : public QMainWindow {
+class TForm : public TObject, public TWinControl {
 public:
     // Design sizes assume text this high in the window font; other heights scale the design.
     static constexpr int DesignTextHeight = 13;
 
-    explicit TForm(const QString& caption);
+    explicit TForm(const std::string& caption);
     ~TForm() override;
 
-    // Runs the show handler before the window appears; centres the window on its first showing.
+    const std::string& Caption() const { return caption_; }
+
+    // Runs the show handler first, so that it sees the window as it is about to appear;
+    // centres the window on its first showing. Showing a shown window only raises it.
     void Show();
     void Hide();
-    // Runs the close handler with the action set to hiding. Closing the main form ends the program.
+    // Runs the close handler with the action set to hiding. Closing the main form ends the
+    // program.
     void Close();
+    bool Visible() const { return visible_; }
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
     TCloseEvent OnClose;
 
     // Fixes the window font, and with it the scale of every design value.
-    void SetWindowFont(const QFont& font);
+    void SetWindowFont(const TFont& font);
+    const TFont& Font() const { return font_; }
     double Scale() const { return scale_; }
     int Scaled(int designPixels) const;
-    QRect Scaled(const QRect& design) const;
+    Box Scaled(const Box& design) const;
 
-    // The surface the controls live on, below the menu bar.
-    QWidget* Client() const { return client_; }
     void SetClientSize(int designWidth, int designHeight);
     void SetBorderStyle(TBorderStyle style);
-    // Puts a control at its design place and size.
-    void Place(QWidget* control, int left, int top, int width, int height) const;
+    TBorderStyle BorderStyle() const { return border_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // A control of this window, owned by it, under `parent` (the window itself or a group box).
+    template <typename Control, typename... Args>
+    Control* Add(TWinControl& parent, Args&&... args)
+    {
+        auto control = std::make_unique<Control>(parent, std::forward<Args>(args)...);
+        Control* raw = control.get();
+        owned_.push_back(std::move(control));
+        return raw;
+    }
+    TMenuItem* AddMenuItem(std::string name, const std::string& caption);
+    const std::vector<std::unique_ptr<TMenuItem>>& MenuItems() const { return menu_; }
+
+    // The Tab order across the whole window, first to last.
+    void SetTabOrder(std::initializer_list<TControl*> order);
+
+    face::FormPeer& Peer() const { return *peer_; }
+
+    TForm& Form() override { return *this; }
+    bool Showing() const override { return visible_; }
+    bool Usable() const override { return visible_; }
+    face::ControlPeer* ContainerPeer() override { return nullptr; }
+
+    // For the face: the window system asked the window to close.
+    void PeerCloseRequested() { Close(); }
 
 private:
-    void CentreOnDesktop();
-    void FitWindowToClient();
-
-    QScrollArea* scroller_;
-    QWidget* client_;
+    std::string caption_;
+    std::unique_ptr<face::FormPeer> peer_;
+    std::vector<std::unique_ptr<TControl>> owned_;
+    std::vector<std::unique_ptr<TMenuItem>> menu_;
+    TFont font_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     double scale_ = 1.0;
+    TSize designClient_;
+    bool visible_ = false;
     bool placed_ = false;
     bool closing_ = false;
 };

@@ -1,4 +1,5 @@
-// The fake entry view's bookkeeping and its imitation of the form's events.
+// The fake entry view's bookkeeping, and the events a real form raises, routed into the entry
+// form logic the program itself runs.
 #include "FakeEntryView.h"
 
 namespace velmarot::testing {
@@ -18,12 +19,14 @@ Value Lookup(const Map& map, Control control, Value fallback)
 
 }  // namespace
 
-FakeEntryView::FakeEntryView(EntryState& state) : state_(state)
+FakeEntryView::FakeEntryView(EntryState& state) : state_(state), logic_(state, *this)
 {
-    texts_[Control::Edit1] = "Brelk";
-    texts_[Control::Edit2] = "STEAM_0:1:234567";
-    texts_[Control::Button1] = "Сгенерировать!";
+    // The form as designed: the samples, the generate button enabled, the entry form hidden.
+    texts_[Control::Edit1] = SampleNick;
+    texts_[Control::Edit2] = SampleSteamId;
+    texts_[Control::Button1] = LastAdminCaption;
     enabled_[Control::Button1] = true;
+    visible_[Control::Form2] = true;
 }
 
 std::string FakeEntryView::Text(Control control) const
@@ -35,10 +38,8 @@ void FakeEntryView::SetText(Control control, const std::string& text)
 {
     const bool changed = Text(control) != text;
     texts_[control] = text;
-    if (changed && control == Control::Edit1)
-        state_.NickTouched = 1;
-    if (changed && control == Control::Edit2)
-        state_.IdTouched = 1;
+    if (changed && (control == Control::Edit1 || control == Control::Edit2))
+        logic_.EditChange(control);
 }
 
 bool FakeEntryView::Checked(Control control) const
@@ -51,12 +52,28 @@ void FakeEntryView::SetChecked(Control control, bool checked)
     const bool changed = Checked(control) != checked;
     checked_[control] = checked;
     if (changed && IsCheckBox(control))
-        state_.FlagsTouched = 1;
+        RaiseClick(control);
+}
+
+void FakeEntryView::RaiseClick(Control box)
+{
+    if (box == Control::CheckBox16)
+        logic_.AllPrivilegesClick();
+    else
+        logic_.SingleFlagClick(static_cast<int>(box) - static_cast<int>(Control::CheckBox1) + 1);
+}
+
+void FakeEntryView::SetMasked(Control edit, bool masked)
+{
+    masked_[edit] = masked;
 }
 
 void FakeEntryView::SetVisible(Control control, bool visible)
 {
+    const bool wasVisible = Visible(control);
     visible_[control] = visible;
+    if (control == Control::Form1 && visible && !wasVisible)
+        logic_.ShowFormReset();  // showing the entry form runs its show handler at once
 }
 
 void FakeEntryView::SetEnabled(Control control, bool enabled)
@@ -64,7 +81,10 @@ void FakeEntryView::SetEnabled(Control control, bool enabled)
     enabled_[control] = enabled;
 }
 
-void FakeEntryView::Close(Control) {}
+void FakeEntryView::Close(Control window)
+{
+    closed.push_back(window);
+}
 
 void FakeEntryView::MessageBox(const std::string& text, const std::string& caption)
 {
@@ -87,35 +107,57 @@ bool FakeEntryView::Enabled(Control control) const
     return Lookup(enabled_, control, false);
 }
 
-void FakeEntryView::ChooseMode(AdminMode mode, const std::string& identity)
+bool FakeEntryView::Masked(Control control) const
 {
-    const int number = static_cast<int>(mode);
-    checked_[ModeButtonNumbered(number)] = true;
-    state_.ModeChosen = true;
-    state_.AdminMode = number;
-    for (Control c : {Control::Label1, Control::Label2, Control::Edit1, Control::Edit2,
-                      Control::GroupBox1})
-        visible_[c] = true;
-    SetText(Control::Edit2, identity);
-    state_.IdTouched = 1;
+    return Lookup(masked_, control, false);
 }
 
-void FakeEntryView::TypeNick(const std::string& nick)
+void FakeEntryView::ClickModeButton(AdminMode mode)
 {
-    SetText(Control::Edit1, nick);
-    state_.NickTouched = 1;
+    const Control button = ModeButtonNumbered(static_cast<int>(mode));
+    if (Checked(button))
+        return;  // a click on the checked button raises nothing
+    for (int number = 1; number <= ModeButtonCount; ++number)
+        checked_[ModeButtonNumbered(number)] = false;
+    checked_[button] = true;
+    logic_.ChooseMode(mode);
 }
 
-void FakeEntryView::TickFlags(const std::vector<int>& numbers)
+void FakeEntryView::ClickEdit(Control edit)
 {
-    for (int number : numbers)
-        SetChecked(CheckBoxNumbered(number), true);
-    state_.FlagsTouched = 1;
+    logic_.EditClick(edit);
 }
 
-void FakeEntryView::TypeImmunity(const std::string& immunity)
+void FakeEntryView::Type(Control edit, const std::string& text)
 {
-    texts_[Control::Edit3] = immunity;
+    SetText(edit, text);
+}
+
+void FakeEntryView::ClickCheckBox(int number)
+{
+    SetChecked(CheckBoxNumbered(number), !Checked(CheckBoxNumbered(number)));
+}
+
+void FakeEntryView::StartRun(int total)
+{
+    SetText(Control::Label8, std::to_string(total));
+    SetVisible(Control::Form1, false);
+    SetVisible(Control::Form1, true);
+}
+
+void FakeEntryView::Describe(AdminMode mode, const std::string& nick, const std::string& identity,
+                             const std::string& immunity, const std::vector<int>& flags)
+{
+    ClickModeButton(mode);
+    ClickEdit(Control::Edit1);
+    Type(Control::Edit1, nick);
+    ClickEdit(Control::Edit2);
+    Type(Control::Edit2, identity);
+    texts_[Control::Edit3] = immunity;  // the immunity field has no handler of its own
+    for (int number : flags) {
+        if (!Checked(CheckBoxNumbered(number)))
+            ClickCheckBox(number);
+    }
 }
 
 }  // namespace velmarot::testing

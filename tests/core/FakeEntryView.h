@@ -1,13 +1,17 @@
-// An entry view without widgets: it keeps the controls' values, records every message and raises
-// the touched-flag events a real form would, so that the order of a reset can be seen.
+// An entry view without widgets: it keeps the controls' values and records every message, and
+// raises the same events as the real form into the same entry form logic: a new text of Edit1
+// or Edit2 raises its change, a new state of a check box its click, a click on an unchecked
+// mode button the mode choice.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/EntryForm.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
+#include "core/Generate.h"
 
 namespace velmarot::testing {
 
@@ -26,6 +30,7 @@ public:
     void SetText(Control control, const std::string& text) override;
     bool Checked(Control control) const override;
     void SetChecked(Control control, bool checked) override;
+    void SetMasked(Control edit, bool masked) override;
     void SetVisible(Control control, bool visible) override;
     void SetEnabled(Control control, bool enabled) override;
     void Close(Control window) override;
@@ -34,23 +39,37 @@ public:
 
     bool Visible(Control control) const;
     bool Enabled(Control control) const;
+    bool Masked(Control control) const;
 
-    // What a user does on the real form, with the state changes its handlers make.
-    void ChooseMode(AdminMode mode, const std::string& identity);
-    void TypeNick(const std::string& nick);
-    void TickFlags(const std::vector<int>& numbers);
-    void TypeImmunity(const std::string& immunity);
+    EntryFormLogic& Logic() { return logic_; }
+
+    // What a user does on the form, with the events the form raises for it.
+    void ClickModeButton(AdminMode mode);
+    void ClickEdit(Control edit);
+    void Type(Control edit, const std::string& text);  // replaces the whole text
+    void ClickCheckBox(int number);
+    // The count dialog's hand-over: Label8 gets the count, and the entry form is shown again.
+    void StartRun(int total);
+    // A whole admin: the mode, a click in each field (wiping its sample) and typing, the
+    // immunity, the flags ticked.
+    void Describe(AdminMode mode, const std::string& nick, const std::string& identity,
+                  const std::string& immunity, const std::vector<int>& flags);
 
     std::vector<ShownMessage> messages;
     // Whether the button was still enabled as each plain message appeared.
     std::vector<bool> enabledAtMessage;
+    std::vector<Control> closed;
 
 private:
+    void RaiseClick(Control box);
+
     EntryState& state_;
+    EntryFormLogic logic_;
     std::map<Control, std::string> texts_;
     std::map<Control, bool> checked_;
     std::map<Control, bool> visible_;
     std::map<Control, bool> enabled_;
+    std::map<Control, bool> masked_;
 };
 
 }  // namespace velmarot::testing

@@ -15,6 +15,8 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #define VELMAROT_HAS_FILE_SIZE_LIMIT 1
 #endif
 
@@ -28,28 +30,25 @@ using testing::TempDirectory;
 
 class GenerateTest : public ::testing::Test {
 protected:
-    void StartRun(int total)
-    {
-        state = EntryState{};
-        state.AdminTotal = total;
-    }
+    // As the count dialog starts a run: the entry form is shown with the count.
+    void StartRun(int total) { view.StartRun(total); }
 
     void DescribeAdmin(AdminMode mode, const std::string& nick, const std::string& identity,
                        const std::string& immunity, const std::vector<int>& flags)
     {
-        view.ChooseMode(mode, identity);
-        view.TypeNick(nick);
-        view.TypeImmunity(immunity);
-        view.TickFlags(flags);
+        view.Describe(mode, nick, identity, immunity, flags);
     }
 
     void DescribeSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:1", "99", {16}); }
 
-    std::string FileBytes() const { return ReadFileBytes(AdminFileName); }
+    void Press() { Generate(state, view, file); }
+    std::string FileBytes() const { return ReadFileBytes(file); }
+    bool FileExists() const { return std::filesystem::exists(file); }
 
     static ShownMessage Error(const std::string& text) { return {"box", text, "Ошибка"}; }
 
     TempDirectory directory;
+    const std::string file = directory.File(AdminFileName);
     EntryState state;
     FakeEntryView view{state};
 };
@@ -57,10 +56,10 @@ protected:
 TEST_F(GenerateTest, PressWithNothingTouchedReportsMissingDataAndWritesNothing)
 {
     StartRun(2);
-    Generate(state, view);
+    Press();
     EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
     EXPECT_EQ(state.AdminsWritten, 0);
-    EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+    EXPECT_FALSE(FileExists());
 }
 
 TEST_F(GenerateTest, EachUntouchedInputAloneReportsMissingData)
@@ -77,7 +76,7 @@ TEST_F(GenerateTest, EachUntouchedInputAloneReportsMissingData)
         view.messages.clear();
         DescribeSteamAdmin();
         forget(state);
-        Generate(state, view);
+        Press();
         EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
         EXPECT_EQ(state.AdminsWritten, 0);
     }
@@ -102,10 +101,10 @@ TEST_F(GenerateTest, EmptyFieldsAreReportedNickFirst)
         view.messages.clear();
         // The nick is required in Steam ID mode too, although the line leaves it out.
         DescribeAdmin(AdminMode::SteamId, row.nick, row.identity, "", {1});
-        Generate(state, view);
+        Press();
         EXPECT_EQ(view.messages, std::vector{Error(row.message)});
         EXPECT_EQ(state.AdminsWritten, 0);
-        EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+        EXPECT_FALSE(FileExists());
     }
 }
 
@@ -113,7 +112,7 @@ TEST_F(GenerateTest, NickOfASingleSpacePasses)
 {
     StartRun(2);
     DescribeAdmin(AdminMode::SteamId, " ", "STEAM_0:1:1", "", {1});
-    Generate(state, view);
+    Press();
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"a\"\r\n");
 }
@@ -161,13 +160,13 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         view.messages.clear();
         DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
         const EntryState before = state;
-        Generate(state, view);
+        Press();
         EXPECT_EQ(view.messages, std::vector{Error(row.message)});
         EXPECT_EQ(state.AdminsWritten, 0);
         EXPECT_EQ(state.NickTouched, before.NickTouched);
         EXPECT_TRUE(view.Visible(Control::GroupBox1));
         EXPECT_EQ(view.Text(Control::Edit2), row.identity);
-        EXPECT_FALSE(std::filesystem::exists(AdminFileName));
+        EXPECT_FALSE(FileExists());
     }
 }
 
@@ -194,7 +193,7 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
         StartRun(1);
         view.messages.clear();
         DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
-        Generate(state, view);
+        Press();
         EXPECT_EQ(FileBytes(), row.line);
         EXPECT_EQ(state.AdminsWritten, 1);
     }
@@ -202,22 +201,21 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
 
 TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
 {
-    testing::WriteFileBytes(AdminFileName, "old line\r\n");
+    testing::WriteFileBytes(file, "old line\r\n");
     StartRun(3);
-    view.SetText(Control::Button1, NextAdminCaption);
 
     DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {16});
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:234567\" \"99:z\"\r\n");
     EXPECT_EQ(view.Text(Control::Button1), NextAdminCaption);
 
     DescribeAdmin(AdminMode::IpAddress, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
-    Generate(state, view);
+    Press();
     EXPECT_EQ(view.Text(Control::Button1), "Сгенерировать!");
     EXPECT_TRUE(view.messages.empty());
 
     DescribeAdmin(AdminMode::NickPassword, "Brelk", "GoRRi7aX", "10", {1, 2, 11});
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(),
               "\"STEAM_0:1:234567\" \"99:z\"\r\n"
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
@@ -235,12 +233,12 @@ TEST_F(GenerateTest, PressAfterTheRunIsCompleteCountsButWritesNothing)
 {
     StartRun(1);
     DescribeSteamAdmin();
-    Generate(state, view);
+    Press();
     const std::string written = FileBytes();
     view.messages.clear();
 
     DescribeAdmin(AdminMode::IpAddress, "x", "1.1.1.1", "", {1});
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(), written);
     EXPECT_EQ(state.AdminsWritten, 2);
     EXPECT_TRUE(view.messages.empty());
@@ -250,14 +248,15 @@ TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
 {
     StartRun(3);
     DescribeSteamAdmin();
-    Generate(state, view);
+    Press();
     DescribeSteamAdmin();
-    Generate(state, view);
+    Press();
     ASSERT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"99:z\"\r\n\"STEAM_0:1:1\" \"99:z\"\r\n");
 
     StartRun(1);  // the run of three was left after two admins
-    DescribeAdmin(AdminMode::IpAddress, "x", "10.0.0.1", "", {});
-    Generate(state, view);
+    DescribeAdmin(AdminMode::IpAddress, "x", "10.0.0.1", "", {1});
+    view.ClickCheckBox(1);  // the flags were gone through, and none is left ticked
+    Press();
     EXPECT_EQ(FileBytes(), "\"!10.0.0.1\" \"\"\r\n");
 }
 
@@ -265,8 +264,7 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
 {
     StartRun(3);
     DescribeAdmin(AdminMode::NickPassword, "Someone", "secret", "12", {1, 5, 9});
-    state.NickPlaceholderArmed = 0;
-    Generate(state, view);
+    Press();
 
     EXPECT_EQ(view.Text(Control::Edit1), "Brelk");
     EXPECT_EQ(view.Text(Control::Edit3), "");
@@ -285,7 +283,7 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
     EXPECT_EQ(state.NickPlaceholderArmed, 1);
     EXPECT_EQ(state.AdminsWritten, 1);
 
-    Generate(state, view);
+    Press();
     EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
     EXPECT_EQ(state.AdminsWritten, 1);
 }
@@ -306,15 +304,15 @@ void ExpectFailedPressUndone(const FakeEntryView& view, const EntryState& state,
 
 TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)
 {
-    std::filesystem::create_directory(AdminFileName);
+    std::filesystem::create_directory(file);
     StartRun(1);
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
-    Generate(state, view);
+    Press();
     ExpectFailedPressUndone(view, state, 0, "Is a directory");
 
-    std::filesystem::remove(AdminFileName);
+    std::filesystem::remove(file);
     view.messages.clear();
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:0:7\" \"c\"\r\n");
     EXPECT_EQ(view.messages.size(), 2u);  // the two completion messages, no error
 }
@@ -325,20 +323,21 @@ TEST_F(GenerateTest, FullDiskIsReportedNotAnnounced)
         GTEST_SKIP() << "no /dev/full here";
     StartRun(2);
     DescribeSteamAdmin();
-    Generate(state, view);
+    Press();
     const std::string firstLine = FileBytes();
 
-    std::filesystem::rename(AdminFileName, "kept.ini");
-    std::filesystem::create_symlink("/dev/full", AdminFileName);
+    const std::string kept = directory.File("kept.ini");
+    std::filesystem::rename(file, kept);
+    std::filesystem::create_symlink("/dev/full", file);
     view.messages.clear();
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
-    Generate(state, view);
+    Press();
     ExpectFailedPressUndone(view, state, 1, "No space left on device");
 
-    std::filesystem::remove(AdminFileName);
-    std::filesystem::rename("kept.ini", AdminFileName);
+    std::filesystem::remove(file);
+    std::filesystem::rename(kept, file);
     view.messages.clear();
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
     EXPECT_EQ(state.AdminsWritten, 2);
 }
@@ -366,24 +365,55 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A press whose file cannot even be opened, here because the process may open no more files,
+// leaves the file exactly as it was: the previous run's for a first admin, this run's lines for
+// a later one. The press runs in a child process, whose limit goes with it.
+TEST_F(GenerateTest, FailedOpenLeavesThePreviousFileAsItWas)
+{
+    for (const int admin : {1, 2}) {
+        SCOPED_TRACE(admin);
+        const std::string before = "\"STEAM_0:1:234567\" \"99:z\"\r\n";
+        testing::WriteFileBytes(file, before);
+        StartRun(2);
+        if (admin == 2)
+            state.AdminsWritten = 1;  // the first admin of this run is in the file already
+        DescribeSteamAdmin();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit noFiles{0, 0};
+            setrlimit(RLIMIT_NOFILE, &noFiles);
+            Press();
+            const bool reported = view.messages.size() == 1
+                                  && view.messages[0].text.find("Too many open files") != std::string::npos;
+            _exit(reported && state.AdminsWritten == admin - 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not reported, or the count stayed";
+        EXPECT_EQ(FileBytes(), before);
+    }
+}
+
 TEST_F(GenerateTest, WriteStoppedHalfwayLeavesNoHalfLine)
 {
     StartRun(3);
     DescribeSteamAdmin();
-    Generate(state, view);
+    Press();
     const std::string firstLine = FileBytes();
     view.messages.clear();
 
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
     {
         FileSizeLimit limit(firstLine.size() + 5);
-        Generate(state, view);
+        Press();
     }
     ExpectFailedPressUndone(view, state, 1, "File too large");
     EXPECT_EQ(FileBytes(), firstLine);
 
     view.messages.clear();
-    Generate(state, view);
+    Press();
     EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
 }
 #endif

@@ -17,7 +17,7 @@ public:
     static ProbeForm* seenDuringConstruction;
     static bool fail;
 
-    ProbeForm() : TForm(QStringLiteral("probe"))
+    ProbeForm() : TForm("probe")
     {
         seenDuringConstruction = global;
         if (fail)
@@ -63,37 +63,36 @@ TEST_F(ApplicationTest, GlobalIsNullAgainWhenConstructionFails)
 
 TEST_F(ApplicationTest, ClosingTheEntryFormEndsTheLoopAndDestroysBothForms)
 {
-    testing::TempDirectory directory;
-    const int result = RunProgram([] {
+    testing::TempWorkingDirectory directory;
+    EXPECT_EQ(RunProgram("velmarot", [] {
         Application.CreateForm(Unit2::Form2);
         Application.CreateForm(Unit1::Form1);
         QTimer::singleShot(0, [] {
-            testing::ClickOn(Unit2::Form2->RadioButton[1]);
-            testing::ClickOn(Unit2::Form2->Button1);
-            Unit1::Form1->close();
+            testing::ClickOn(*Unit2::Form2->RadioButton[1]);
+            testing::ClickOn(*Unit2::Form2->Button1);
+            testing::RequestClose(*Unit1::Form1);
         });
         Application.Run();
-    });
-    EXPECT_EQ(result, 0);
+    }), 0);
     EXPECT_EQ(Unit1::Form1, nullptr);
     EXPECT_EQ(Unit2::Form2, nullptr);
 }
 
 TEST_F(ApplicationTest, RestartNeverEndsTheProgram)
 {
-    testing::TempDirectory directory;
+    testing::TempWorkingDirectory directory;
     bool stillRunning = false;
-    RunProgram([&] {
+    RunProgram("velmarot", [&] {
         Application.CreateForm(Unit2::Form2);
         Application.CreateForm(Unit1::Form1);
         QTimer::singleShot(0, [&] {
-            testing::ClickOn(Unit2::Form2->RadioButton[2]);
-            testing::ClickOn(Unit2::Form2->Button1);
-            testing::ClickMenuItem(Unit1::Form1, Unit1::Form1->N1);
+            testing::ClickOn(*Unit2::Form2->RadioButton[2]);
+            testing::ClickOn(*Unit2::Form2->Button1);
+            testing::ClickMenuItem(*Unit1::Form1->N1);
             QTimer::singleShot(20, [&] {
-                stillRunning = !Application.Terminated() && Unit2::Form2->isVisible()
-                               && !Unit1::Form1->isVisible();
-                Unit2::Form2->close();
+                stillRunning = !Application.Terminated() && Unit2::Form2->Visible()
+                               && !Unit1::Form1->Visible();
+                testing::RequestClose(*Unit2::Form2);
             });
         });
         Application.Run();
@@ -106,25 +105,25 @@ TEST_F(ApplicationTest, ErrorEscapingStartUpIsShownAndTheResultIsStillZero)
     const struct {
         const char* name;
         std::function<void()> startUp;
-        QString text;
+        std::string text;
     } rows[] = {
-        {"error object", [] { throw Exception("Нет памяти"); }, QStringLiteral("Нет памяти.")},
-        {"standard error", [] { throw std::runtime_error("bad"); }, QStringLiteral("bad.")},
-        {"not an error object", [] { throw 42; }, QString()},
+        {"error object", [] { throw Exception("Нет памяти"); }, "Нет памяти."},
+        {"standard error", [] { throw std::runtime_error("bad"); }, "bad."},
+        {"not an error object", [] { throw 42; }, ""},
         {"form that fails to build",
          [] {
              ProbeForm::fail = true;
              Application.CreateForm(ProbeForm::global);
          },
-         QStringLiteral("Форма не создана.")},
+         "Форма не создана."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ModalAnswerer answerer;
-        EXPECT_EQ(RunProgram(row.startUp), 0);
-        ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0],
-                  (testing::SeenBox{QStringLiteral("Велмарот (SourceMod)"), row.text, QMessageBox::Critical, 1}));
+        // The program's own frame; the platform the test program opened is taken as it is.
+        EXPECT_EQ(RunProgram("velmarot", row.startUp), 0);
+        EXPECT_EQ(answerer.seen, (std::vector{testing::SeenBox{"Велмарот (SourceMod)", row.text,
+                                                                testing::BoxIcon::Stop, 1}}));
     }
 }
 

@@ -12,21 +12,21 @@ using testing::ClickMenuItem;
 using testing::ClickOn;
 using testing::FormsTest;
 using testing::ModalAnswerer;
-using testing::SeenBox;
+using testing::Notice;
 
 class CountDialogTest : public FormsTest {
 protected:
-    const SeenBox chooseACount{QStringLiteral("Велмарот (SourceMod)"),
-                               QStringLiteral("Выберите количество админов!"), QMessageBox::NoIcon, 1};
+    TRadioButton& Count(int n) { return *form2->RadioButton[static_cast<std::size_t>(n)]; }
+    const testing::SeenBox chooseACount = Notice("Выберите количество админов!");
 };
 
 TEST_F(CountDialogTest, NextWithNothingChosenAsksForACountAndChangesNothing)
 {
     ModalAnswerer answerer;
-    ClickOn(form2->Button1);
+    ClickOn(*form2->Button1);
     EXPECT_EQ(answerer.seen, std::vector{chooseACount});
-    EXPECT_TRUE(form2->isVisible());
-    EXPECT_FALSE(form1->isVisible());
+    EXPECT_TRUE(form2->Visible());
+    EXPECT_FALSE(form1->Visible());
     EXPECT_EQ(form1->Label8->Caption(), "");
     EXPECT_EQ(Unit2::ChosenAdminCount, 0);
 }
@@ -35,29 +35,29 @@ TEST_F(CountDialogTest, ChosenCountIsHandedToTheEntryFormBeforeTheDialogHides)
 {
     bool entryShownWhenHiding = false;
     const TNotifyEvent formHide = form2->OnHide;
-    form2->OnHide = [&](QObject* sender) {
-        entryShownWhenHiding = form1->isVisible();
+    form2->OnHide = [&](TObject* sender) {
+        entryShownWhenHiding = form1->Visible();
         formHide(sender);
     };
-    ClickOn(form2->RadioButton[3]);
-    ClickOn(form2->Button1);
+    ClickOn(Count(3));
+    ClickOn(*form2->Button1);
 
     EXPECT_EQ(Unit2::ChosenAdminCount, 3);
     EXPECT_EQ(form1->Label8->Caption(), "3");
     EXPECT_EQ(state().AdminTotal, 3);  // read by the entry form's show handler
     EXPECT_TRUE(entryShownWhenHiding);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_FALSE(form2->isVisible());
+    EXPECT_TRUE(form1->Visible());
+    EXPECT_FALSE(form2->Visible());
     for (int n = 1; n <= 5; ++n)
-        EXPECT_FALSE(form2->RadioButton[n]->Checked()) << n;
+        EXPECT_FALSE(Count(n).Checked()) << n;
 }
 
 TEST_F(CountDialogTest, LastCheckedCountHolds)
 {
-    ClickOn(form2->RadioButton[2]);
-    ClickOn(form2->RadioButton[5]);
-    EXPECT_FALSE(form2->RadioButton[2]->Checked());
-    ClickOn(form2->Button1);
+    ClickOn(Count(2));
+    ClickOn(Count(5));
+    EXPECT_FALSE(Count(2).Checked());
+    ClickOn(*form2->Button1);
     EXPECT_EQ(form1->Label8->Caption(), "5");
 }
 
@@ -65,57 +65,74 @@ TEST_F(CountDialogTest, AfterRestartNothingIsChosenThoughTheOldCountRemains)
 {
     ModalAnswerer answerer;
     StartRun(2);
-    ClickMenuItem(form1, form1->N1);
-    EXPECT_TRUE(form2->isVisible());
-    EXPECT_FALSE(form1->isVisible());
+    ClickMenuItem(*form1->N1);
+    EXPECT_TRUE(form2->Visible());
+    EXPECT_FALSE(form1->Visible());
     EXPECT_EQ(Unit2::ChosenAdminCount, 2);
-    ClickOn(form2->Button1);
+    ClickOn(*form2->Button1);
     EXPECT_EQ(answerer.seen, std::vector{chooseACount});
-    EXPECT_FALSE(form1->isVisible());
+    EXPECT_FALSE(form1->Visible());
 }
 
 TEST_F(CountDialogTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
 {
-    EXPECT_EQ(form2->windowTitle(), QStringLiteral("Велмарот"));
-    EXPECT_TRUE(form2->isVisible());  // shown as soon as it was created
-    EXPECT_EQ(form2->size(), QSize(145, 160));
-    EXPECT_NE(form2->minimumSize(), form2->maximumSize());
-    const Qt::WindowFlags flags = form2->windowFlags();
+    QMainWindow* window = Window(form2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот"));
+    EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
+    EXPECT_EQ(window->size(), QSize(145, 160));
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
-    EXPECT_EQ(form2->Button1->geometry(), QRect(64, 120, 75, 25));
-    EXPECT_EQ(form2->RadioButton[5]->pos(), QPoint(16, 88));
+    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
+    EXPECT_EQ(Count(5).Bounds().top, 88);
+    EXPECT_EQ(Count(5).Bounds().left, 16);
 
-    form2->resize(80, 90);
-    QTest::qWait(20);
-    auto* scroller = form2->findChild<QAbstractScrollArea*>();
+    window->resize(80, 90);
+    testing::Settle(20);
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form2->Button1->geometry(), QRect(64, 120, 75, 25));
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
 }
 
 TEST_F(CountDialogTest, FocusStartsOnNextAndTabReachesOnlyTheCheckedCount)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form2));
-    EXPECT_EQ(QApplication::focusWidget(), form2->Button1);
+    ASSERT_TRUE(testing::WaitUntilActive(*form2));
+    EXPECT_EQ(testing::FocusedControl(), form2->Button1);
     EXPECT_EQ(testing::PressTab(), form2->Button1);
-    ClickOn(form2->RadioButton[4]);
-    form2->Button1->setFocus();
-    EXPECT_EQ(testing::PressTab(), form2->RadioButton[4]);
+    ClickOn(Count(4));
+    form2->Button1->SetFocus();
+    EXPECT_EQ(testing::PressTab(), &Count(4));
     EXPECT_EQ(testing::PressTab(), form2->Button1);
+}
+
+TEST_F(CountDialogTest, ArrowKeysPickACountWithoutTheMouse)
+{
+    ModalAnswerer answerer;
+    ASSERT_TRUE(testing::WaitUntilActive(*form2));
+    EXPECT_EQ(testing::PressKeyOnFocus(testing::Key::Right), &Count(1));
+    EXPECT_TRUE(Count(1).Checked());
+    EXPECT_EQ(testing::PressKeyOnFocus(testing::Key::Down), &Count(2));
+    EXPECT_EQ(testing::PressTab(), form2->Button1);
+    testing::PressKeyOnFocus(testing::Key::Return);
+    EXPECT_TRUE(answerer.seen.empty());
+    EXPECT_EQ(form1->Label8->Caption(), "2");
+    EXPECT_TRUE(form1->Visible());
 }
 
 TEST_F(CountDialogTest, CloseRequestToTheDialogEndsTheProgramWithOrWithoutAChoice)
 {
-    ClickOn(form2->RadioButton[1]);
-    form2->close();
+    ClickOn(Count(1));
+    testing::RequestClose(*form2);
     EXPECT_TRUE(Application.Terminated());
 }
 
 TEST_F(CountDialogTest, CloseRequestToTheHiddenMainWindowEndsTheProgramToo)
 {
     StartRun(2);  // as the task bar's close command reaches the main window behind the entry form
-    ASSERT_FALSE(form2->isVisible());
-    form2->close();
+    ASSERT_FALSE(form2->Visible());
+    testing::RequestClose(*form2);
     EXPECT_TRUE(Application.Terminated());
 }
 

@@ -1,13 +1,21 @@
 // The entry form as designed, checked on the built window at scale 1: parents, places, sizes,
 // captions, visibility at creation, fonts, Tab order, initial focus and accessible names.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include "FormsFixture.h"
 #include "forms/Settings.h"
+#include "forms/WindowFont.h"
+#include "toolkit/Designer.h"
 
 namespace velmarot {
 namespace {
@@ -78,10 +86,33 @@ QString CaptionOf(QWidget* w)
     return {};
 }
 
+// Every control of a container and of the group boxes in it, in creation order.
+void Collect(TWinControl& container, std::vector<TControl*>& all)
+{
+    for (TControl* control : container.Controls()) {
+        all.push_back(control);
+        if (auto* group = dynamic_cast<TGroupBox*>(control))
+            Collect(*group, all);
+    }
+}
+
 class EntryDesignTest : public FormsTest {
 protected:
-    QWidget* Named(const char* name) { return form1->findChild<QWidget*>(QString::fromLatin1(name)); }
-    QString ParentName(QWidget* w) { return w->parentWidget() == form1->Client() ? "Form1" : w->parentWidget()->objectName(); }
+    TControl* Named(const char* name)
+    {
+        std::vector<TControl*> all;
+        Collect(*form1, all);
+        for (TControl* control : all) {
+            if (control->Name() == name)
+                return control;
+        }
+        return nullptr;
+    }
+    std::string ParentName(TControl* c)
+    {
+        auto* group = dynamic_cast<TGroupBox*>(&c->Parent());
+        return group == nullptr ? "Form1" : group->Name();
+    }
 };
 
 TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
@@ -89,9 +120,10 @@ TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
     ASSERT_DOUBLE_EQ(form1->Scale(), 1.0);
     for (const ControlDesign& row : kControls) {
         SCOPED_TRACE(row.name);
-        QWidget* w = Named(row.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(ParentName(w), QString::fromLatin1(row.parent));
+        TControl* control = Named(row.name);
+        ASSERT_NE(control, nullptr);
+        QWidget* w = W(control);
+        EXPECT_EQ(ParentName(control), row.parent);
         EXPECT_EQ(w->pos(), row.geometry.topLeft());
         switch (row.size) {
         case Size::Exact:
@@ -110,58 +142,106 @@ TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
             EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
         }
         EXPECT_EQ(!w->isHidden(), row.shown);
+        EXPECT_EQ(control->Visible(), row.shown);
     }
 }
 
 TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
 {
-    const QObjectList& children = form1->Client()->children();
-    QStringList names;
-    for (QObject* child : children)
-        names << child->objectName();
-    QStringList expected;
+    // Qt stacks siblings in the order of its children: later ones on top.
+    std::vector<std::string> names;
+    for (QObject* child : W(form1->Edit1)->parentWidget()->children()) {
+        if (TControl* control = qt::ControlOf(qobject_cast<QWidget*>(child)))
+            names.push_back(control->Name());
+    }
+    std::vector<std::string> expected;
     for (const ControlDesign& row : kControls) {
-        if (QLatin1String(row.parent) == QLatin1String("Form1"))
-            expected << QString::fromLatin1(row.name);
+        if (std::string(row.parent) == "Form1")
+            expected.push_back(row.name);
     }
     EXPECT_EQ(names, expected);
 }
 
 TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
-    EXPECT_EQ(form1->windowTitle(), QStringLiteral("Велмарот (SourceMod)"));
-    EXPECT_EQ(form1->Client()->size(), QSize(442, 423));
-    EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
-    const Qt::WindowFlags flags = form1->windowFlags();
+    QMainWindow* window = Window(form1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот (SourceMod)"));
+    EXPECT_EQ(form1->Peer().ClientSize(), (TSize{442, 423}));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form1->isHidden());
-    EXPECT_EQ(form1->Edit3->maxLength(), 2);
-    EXPECT_EQ(form1->N1->text(), QStringLiteral("Заново!"));
-    EXPECT_EQ(form1->menuBar()->actions().size(), 1);
-    EXPECT_EQ(form1->N1->menu(), nullptr);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(static_cast<QLineEdit*>(W(form1->Edit3))->maxLength(), 2);
+    EXPECT_EQ(form1->N1->Caption(), "Заново!");
+    EXPECT_EQ(window->menuBar()->actions().size(), 1);
+    EXPECT_EQ(qt::ActionOf(*form1->N1)->menu(), nullptr);
 }
 
 TEST_F(EntryDesignTest, FontsOfTheLinkAndTheGenerateButton)
 {
-    const QFont button = form1->Button1->font();
-    EXPECT_EQ(button.pixelSize(), 27);
-    EXPECT_TRUE(button.italic());
-    EXPECT_EQ(form1->Button1->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    EXPECT_TRUE(QStringList({"Comic Sans MS", "Comic Neue"}).contains(QFontInfo(button).family()));
+    QWidget* button = W(form1->Button1);
+    EXPECT_EQ(button->font().pixelSize(), 27);
+    EXPECT_TRUE(button->font().italic());
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
-    const QFont link = form1->Label7->font();
-    EXPECT_TRUE(link.underline());
-    EXPECT_EQ(link.pixelSize(), 11);
-    EXPECT_EQ(form1->Label7->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_EQ(form1->Label7->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(QFontMetrics(form1->font()).height(), 13);
+    QWidget* link = W(form1->Label7);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->font().pixelSize(), 11);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(QFontMetrics(Window(form1)->font()).height(), 13);
+}
+
+// Every character of both captions of the big button comes from the one face that stands in
+// for "Comic Sans MS", and each caption fits the button at every scale.
+TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFit)
+{
+    StartRun(2);
+    const QFont font = qt::QtFont(GenerateButtonFont());
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == QStringLiteral("Comic Sans MS") || family == QStringLiteral("Fantasque Sans Mono"))
+        << family.toStdString();
+    const QRawFont raw = QRawFont::fromFont(font);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName(), family);
+    for (const char* caption : {"След. админ!", "Сгенерировать!"}) {
+        for (char32_t c : QString::fromUtf8(caption).toUcs4()) {
+            if (c != U' ') {
+                EXPECT_TRUE(raw.supportsCharacter(c)) << caption << " U+" << std::hex << unsigned(c);
+            }
+        }
+        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'ж'));
+    }
+    for (double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        TForm sized("sized");
+        TFont windowFont = WindowFont();
+        windowFont.Height = static_cast<int>(11 * scale);
+        sized.SetWindowFont(windowFont);
+        Designer d(sized);
+        TButton* big = d.Button(sized, "big", {8, 328, 225, 81}, "Сгенерировать!");
+        big->SetFont([&] {
+            TFont f = GenerateButtonFont();
+            f.Height = static_cast<int>(27 * scale);
+            return f;
+        }());
+        sized.SetClientSize(442, 423);
+        sized.Show();
+        for (const char* caption : {"След. админ!", "Сгенерировать!"}) {
+            big->SetCaption(caption);
+            auto* widget = static_cast<QPushButton*>(W(big));
+            const int needed = QFontMetrics(widget->font()).horizontalAdvance(widget->text());
+            EXPECT_LT(needed, widget->width()) << caption;
+        }
+    }
 }
 
 // The lines a word-wrapped label breaks its caption into.
-QStringList WrappedLines(const QLabel* label)
+QStringList WrappedLines(const TLabel* control)
 {
+    const auto* label = static_cast<const QLabel*>(qt::WidgetOf(*control));
     QTextLayout layout(label->text(), label->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -181,16 +261,17 @@ TEST_F(EntryDesignTest, FixedLabelsKeepTheirLines)
     const QStringList dedication = WrappedLines(form1->Label4);
     ASSERT_EQ(dedication.size(), 3) << dedication.join('|').toStdString();
     EXPECT_TRUE(dedication[1].startsWith(QString::fromUtf8(settings::SiteName)));
-    EXPECT_TRUE(form1->Label4->text().endsWith("Программа генерирует файл admins_simple.ini"));
-    EXPECT_EQ(form1->Label7->text(), QString::fromUtf8(settings::SiteName));
+    EXPECT_TRUE(QString::fromStdString(form1->Label4->Caption()).endsWith("Программа генерирует файл admins_simple.ini"));
+    EXPECT_EQ(form1->Label7->Caption(), settings::SiteName);
 
-    EXPECT_EQ(form1->Label5->text().size(), 152);
-    EXPECT_EQ(form1->Label5->textFormat(), Qt::PlainText);
+    const auto* plansLabel = static_cast<QLabel*>(W(form1->Label5));
+    EXPECT_EQ(plansLabel->text().size(), 152);
+    EXPECT_EQ(plansLabel->textFormat(), Qt::PlainText);
     // Each planned feature begins a line; a stand-in face wider than the designed one may wrap
     // the longest onto one more line, which the label's height still holds.
     const QStringList plans = WrappedLines(form1->Label5);
     ASSERT_GE(plans.size(), 3) << plans.join('|').toStdString();
-    EXPECT_LE(plans.size() * QFontMetrics(form1->Label5->font()).height(), form1->Label5->height());
+    EXPECT_LE(plans.size() * QFontMetrics(plansLabel->font()).height(), plansLabel->height());
     EXPECT_TRUE(plans[0].startsWith("- Поддержка admins.cfg файла"));
     EXPECT_TRUE(plans[1].startsWith("- \"Разукрасить\" программу :)"));
     EXPECT_TRUE(plans[2].startsWith("- Возможность полной настройки"));
@@ -199,45 +280,45 @@ TEST_F(EntryDesignTest, FixedLabelsKeepTheirLines)
 TEST_F(EntryDesignTest, Label8StaysHiddenWhateverItsCaption)
 {
     StartRun(4);
-    EXPECT_EQ(form1->Label8->text(), "4");
-    EXPECT_FALSE(form1->Label8->isVisible());
+    EXPECT_EQ(form1->Label8->Caption(), "4");
+    EXPECT_FALSE(W(form1->Label8)->isVisible());
 }
 
 TEST_F(EntryDesignTest, FocusStartsOnTheButtonAndTabVisitsTheShownControlsInOrder)
 {
     StartRun(2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    EXPECT_EQ(QApplication::focusWidget(), form1->Button1);
+    ASSERT_TRUE(testing::WaitUntilActive(*form1));
+    EXPECT_EQ(testing::FocusedControl(), form1->Button1);
     EXPECT_EQ(PressTab(), form1->Button1);  // waiting for a mode: nothing else takes Tab
 
-    ClickOn(form1->RadioButton2);
-    form1->Button1->setFocus();
-    std::vector<QWidget*> expected{form1->Edit1, form1->RadioButton2, form1->Edit2, form1->Edit3};
+    ClickOn(*form1->RadioButton2);
+    form1->Button1->SetFocus();
+    std::vector<TControl*> expected{form1->Edit1, form1->RadioButton2, form1->Edit2, form1->Edit3};
     for (int n = 1; n <= 16; ++n)
-        expected.push_back(form1->CheckBox[n]);
+        expected.push_back(&Flag(n));
     expected.push_back(form1->Button1);
-    for (QWidget* next : expected)
-        EXPECT_EQ(PressTab(), next) << next->objectName().toStdString();
+    for (TControl* next : expected)
+        EXPECT_EQ(PressTab(), next) << next->Name();
 
-    form1->GroupBox1->hide();
-    form1->Button1->setFocus();
-    for (QWidget* next : {static_cast<QWidget*>(form1->Edit1), static_cast<QWidget*>(form1->RadioButton2),
-                          static_cast<QWidget*>(form1->Edit2), static_cast<QWidget*>(form1->Button1)})
-        EXPECT_EQ(PressTab(), next) << next->objectName().toStdString();
+    form1->GroupBox1->SetVisible(false);
+    form1->Button1->SetFocus();
+    for (TControl* next : std::initializer_list<TControl*>{form1->Edit1, form1->RadioButton2,
+                                                           form1->Edit2, form1->Button1})
+        EXPECT_EQ(PressTab(), next) << next->Name();
 }
 
 TEST_F(EntryDesignTest, EveryReachableControlHasAnAccessibleName)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton2);
-    const auto name = [](QWidget* w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    ClickOn(*form1->RadioButton2);
+    const auto name = [](TControl* c) {
+        return QAccessible::queryAccessibleInterface(qt::WidgetOf(*c))->text(QAccessible::Name);
     };
     EXPECT_EQ(name(form1->Edit1), QStringLiteral("Ник админа"));
     EXPECT_EQ(name(form1->Edit2), QStringLiteral("IP адрес"));
     EXPECT_EQ(name(form1->Edit3), QStringLiteral("Иммунитет"));
     EXPECT_EQ(name(form1->RadioButton2), QStringLiteral("по IP-адресу"));
-    EXPECT_EQ(name(form1->CheckBox[16]), QStringLiteral("Все привилегии"));
+    EXPECT_EQ(name(&Flag(16)), QStringLiteral("Все привилегии"));
     EXPECT_EQ(name(form1->Button1), QStringLiteral("Сгенерировать!"));
     EXPECT_EQ(name(form1->Label7), QString::fromUtf8(settings::SiteName));
 }

@@ -1,8 +1,10 @@
 // The entry form through real input: modes, sample wiping, touched flags, the digit filter, the
-// flag exclusion, the reset on showing, whole runs writing the file, the restart and the link.
-#include <QClipboard>
+// password field, the flag exclusion, the reset on showing, whole runs writing the file, the
+// restart and the link.
+#include <QAccessible>
 #include <QDesktopServices>
-#include <QGuiApplication>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QUrl>
 
 #include "FormsFixture.h"
@@ -13,23 +15,22 @@ namespace {
 
 using testing::ClickMenuItem;
 using testing::ClickOn;
+using testing::ErrorBox;
 using testing::FormsTest;
+using testing::Key;
 using testing::ModalAnswerer;
+using testing::Notice;
+using testing::PressKey;
 using testing::ReadFileBytes;
 using testing::TypeInto;
 
 class EntryFormTest : public FormsTest {};
 
-QWidget* AsWidget(QWidget* w)
-{
-    return w;
-}
-
 TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
 {
     StartRun(1);
-    EXPECT_FALSE(form1->Edit1->isVisible());
-    EXPECT_FALSE(form1->GroupBox1->isVisible());
+    EXPECT_FALSE(form1->Edit1->Showing());
+    EXPECT_FALSE(form1->GroupBox1->Showing());
 
     const struct {
         TRadioButton* button;
@@ -43,111 +44,166 @@ TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
-        ClickOn(row.button);
-        EXPECT_EQ(form1->Label2->Caption(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(form1->Edit2->Text(), QString::fromUtf8(row.sample));
+        ClickOn(*row.button);
+        EXPECT_EQ(form1->Label2->Caption(), row.caption);
+        EXPECT_EQ(form1->Edit2->Text(), row.sample);
         EXPECT_EQ(state().AdminMode, row.mode);
         EXPECT_TRUE(state().ModeChosen);
-        for (QWidget* w : {AsWidget(form1->Label1), AsWidget(form1->Label2), AsWidget(form1->Edit1),
-                           AsWidget(form1->Edit2), AsWidget(form1->GroupBox1), AsWidget(form1->Edit3)})
-            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        for (TControl* c : std::initializer_list<TControl*>{form1->Label1, form1->Label2, form1->Edit1,
+                                                            form1->Edit2, form1->GroupBox1, form1->Edit3})
+            EXPECT_TRUE(W(c)->isVisible()) << c->Name();
     }
 }
 
 TEST_F(EntryFormTest, ModeChoiceTouchesTheIdentityOnlyWhenItsSampleDiffers)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton1);  // Edit2 already holds the Steam ID sample
+    ClickOn(*form1->RadioButton1);  // Edit2 already holds the Steam ID sample
     EXPECT_EQ(state().IdTouched, 0);
-    ClickOn(form1->RadioButton2);
+    ClickOn(*form1->RadioButton2);
     EXPECT_EQ(state().IdTouched, 1);
 }
 
-TEST_F(EntryFormTest, PasswordIsMaskedExceptWhileTyped)
+QToolButton* RevealButton(QWidget* edit)
+{
+    return edit->findChild<QToolButton*>();
+}
+
+TEST_F(EntryFormTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton3);
-    EXPECT_EQ(form1->Edit2->echoMode(), QLineEdit::PasswordEchoOnEdit);
-    EXPECT_EQ(form1->Edit2->accessibleName(), QStringLiteral("Пароль"));
-    ClickOn(form1->RadioButton1);
-    EXPECT_EQ(form1->Edit2->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(form1->Edit2->accessibleName(), QStringLiteral("Steam ID"));
+    ClickOn(*form1->RadioButton3);
+    auto* password = static_cast<QLineEdit*>(W(form1->Edit2));
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+    // Type, leave, come back, type more: nothing typed is thrown away.
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "secret");
+    ClickOn(*form1->Edit1);
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "x");
+    EXPECT_EQ(form1->Edit2->Text(), "secretx");
+    PressKey(*form1->Edit2, Key::Backspace);
+    EXPECT_EQ(form1->Edit2->Text(), "secret");
+
+    // A screen reader knows it for a password and never reads it.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(password);
+    EXPECT_TRUE(reader->state().passwordEdit);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Пароль"));
+    EXPECT_FALSE(reader->text(QAccessible::Value).contains(QStringLiteral("secret")));
+
+    QToolButton* reveal = RevealButton(password);
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(reveal->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
+              QStringLiteral("Показать пароль"));
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(password->displayText(), QStringLiteral("secret"));
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+    QTest::mouseClick(reveal, Qt::LeftButton);  // revealed, then another mode and back: masked
+    ClickOn(*form1->RadioButton1);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(reveal->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(password)->text(QAccessible::Name),
+              QStringLiteral("Steam ID"));
+    ClickOn(*form1->RadioButton3);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIdentity)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton1);
-    ClickOn(AsWidget(form1->Edit1));
+    ClickOn(*form1->RadioButton1);
+    ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "");
     EXPECT_EQ(state().NickTouched, 1);
-    TypeInto(form1->Edit1, "Ник");
-    ClickOn(AsWidget(form1->Edit1));
-    EXPECT_EQ(form1->Edit1->Text(), QStringLiteral("Ник"));
+    TypeInto(*form1->Edit1, "Ник");
+    ClickOn(*form1->Edit1);
+    EXPECT_EQ(form1->Edit1->Text(), "Ник");
 
-    ClickOn(AsWidget(form1->Edit2));
-    TypeInto(form1->Edit2, "STEAM_0:0:1");
-    ClickOn(AsWidget(form1->Edit2));
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "STEAM_0:0:1");
+    ClickOn(*form1->Edit2);
     EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
 
-    ClickOn(form1->RadioButton1);  // the checked mode again: nothing happens
+    ClickOn(*form1->RadioButton1);  // the checked mode again: nothing happens
     EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
-    ClickOn(AsWidget(form1->Edit2));
+    ClickOn(*form1->Edit2);
     EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
 
-    ClickOn(form1->RadioButton2);  // another mode: its sample, and the wipe is armed again
+    ClickOn(*form1->RadioButton2);  // another mode: its sample, and the wipe is armed again
     EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
-    ClickOn(AsWidget(form1->Edit2));
+    ClickOn(*form1->Edit2);
     EXPECT_EQ(form1->Edit2->Text(), "");
-    EXPECT_EQ(form1->Edit1->Text(), QStringLiteral("Ник"));  // the nick is not re-armed
+    EXPECT_EQ(form1->Edit1->Text(), "Ник");  // the nick is not re-armed
 }
 
 TEST_F(EntryFormTest, TabIntoTheNickSelectsTheSampleAndTypingReplacesItWithoutDisarming)
 {
     StartRun(1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    ClickOn(form1->RadioButton1);
+    ASSERT_TRUE(testing::WaitUntilActive(*form1));
+    ClickOn(*form1->RadioButton1);
     state().NickTouched = 0;
-    form1->Button1->setFocus();
+    form1->Button1->SetFocus();
     EXPECT_EQ(testing::PressTab(), form1->Edit1);
-    EXPECT_EQ(form1->Edit1->selectedText(), "Brelk");
+    EXPECT_EQ(static_cast<QLineEdit*>(W(form1->Edit1))->selectedText(), "Brelk");
     EXPECT_EQ(state().NickTouched, 0);  // moving in by keyboard is no click
 
-    TypeInto(form1->Edit1, "Typed");
+    TypeInto(*form1->Edit1, "Typed");
     EXPECT_EQ(form1->Edit1->Text(), "Typed");
     EXPECT_EQ(state().NickTouched, 1);
     EXPECT_EQ(state().NickPlaceholderArmed, 1);
-    ClickOn(AsWidget(form1->Edit1));
+    ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "");
 }
 
 TEST_F(EntryFormTest, ImmunityTakesOnlyDigitsAndAtMostTwo)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton1);
+    ClickOn(*form1->RadioButton1);
+    const auto typed = [this](const std::string& text) { TypeInto(*form1->Edit3, text); };
+    const auto withModifiers = [this](int modifiers) {
+        return [this, modifiers] { testing::TypeCharacter(*form1->Edit3, U'a', modifiers); };
+    };
     const struct {
         const char* name;
-        const char* typed;
+        std::function<void()> input;
         const char* result;
     } rows[] = {
-        {"digit", "7", "7"},
-        {"letters", "ab", ""},
-        {"signs and space", "-+ ", ""},
-        {"cyrillic", "жЖ", ""},
-        {"arabic-indic digit", "٣", ""},
-        {"digits among others", "1x-2", "12"},
-        {"third digit refused", "123", "12"},
+        {"digit", [&] { typed("7"); }, "7"},
+        {"letters", [&] { typed("ab"); }, ""},
+        {"signs and space", [&] { typed("-+ "); }, ""},
+        {"cyrillic", [&] { typed("жЖ"); }, ""},
+        {"arabic-indic digit", [&] { typed("٣"); }, ""},
+        {"mathematical digit outside the basic plane", [&] { typed("𝟘"); }, ""},
+        {"digits among others", [&] { typed("1x-2"); }, "12"},
+        {"third digit refused", [&] { typed("123"); }, "12"},
+        {"letter with alt", withModifiers(testing::Alt), ""},
+        {"letter with meta", withModifiers(testing::Meta), ""},
+        {"letter with control and alt", withModifiers(testing::Control | testing::Alt), ""},
+        {"input method commits a letter", [this] { testing::CommitFromInputMethod(*form1->Edit3, "ж"); }, ""},
+        {"input method commits digits among letters",
+         [this] { testing::CommitFromInputMethod(*form1->Edit3, "4ж2"); }, "42"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         form1->Edit3->SetText("");
-        TypeInto(form1->Edit3, QString::fromUtf8(row.typed));
-        EXPECT_EQ(form1->Edit3->Text(), QString::fromUtf8(row.result));
+        row.input();
+        EXPECT_EQ(form1->Edit3->Text(), row.result);
     }
     form1->Edit3->SetText("");
-    TypeInto(form1->Edit3, "42");
-    QTest::keyClick(form1->Edit3, Qt::Key_Backspace);
+    TypeInto(*form1->Edit3, "42");
+    PressKey(*form1->Edit3, Key::Backspace);
     EXPECT_EQ(form1->Edit3->Text(), "4");
+
+    // Editing commands keep working: select all and cut.
+    TypeInto(*form1->Edit3, "2");
+    QTest::keyClick(W(form1->Edit3), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(W(form1->Edit3), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(form1->Edit3->Text(), "");
 }
 
 TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
@@ -155,13 +211,11 @@ TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
     ModalAnswerer answerer;
     StartRun(1);
     DescribeAdmin(form1->RadioButton1, "n", "STEAM_0:0:5", "", {1});
-    QGuiApplication::clipboard()->setText(QStringLiteral("1zz"));
-    form1->Edit3->setFocus();
-    QTest::keyClick(form1->Edit3, Qt::Key_V, Qt::ControlModifier);  // the filter sees typing only
+    testing::Paste(*form1->Edit3, "1zz");  // the filter sees typing only
     ASSERT_EQ(form1->Edit3->Text(), "1z");
-    ClickOn(form1->Button1);
+    ClickOn(*form1->Button1);
     ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Иммунитет — это число от 0 до 99!"));
+    EXPECT_EQ(answerer.seen[0], ErrorBox("Иммунитет — это число от 0 до 99!"));
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
@@ -169,21 +223,21 @@ TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
 TEST_F(EntryFormTest, AllPrivilegesAndSingleFlagsExcludeEachOther)
 {
     StartRun(1);
-    ClickOn(form1->RadioButton1);
-    ClickOn(form1->CheckBox[2]);
-    ClickOn(form1->CheckBox[7]);
-    ClickOn(form1->CheckBox[16]);
-    EXPECT_TRUE(form1->CheckBox[16]->Checked());
+    ClickOn(*form1->RadioButton1);
+    ClickOn(Flag(2));
+    ClickOn(Flag(7));
+    ClickOn(Flag(16));
+    EXPECT_TRUE(Flag(16).Checked());
     for (int n = 1; n <= 15; ++n)
-        EXPECT_FALSE(form1->CheckBox[n]->Checked()) << n;
+        EXPECT_FALSE(Flag(n).Checked()) << n;
 
-    ClickOn(form1->CheckBox[4]);
-    EXPECT_TRUE(form1->CheckBox[4]->Checked());
-    EXPECT_FALSE(form1->CheckBox[16]->Checked());
+    ClickOn(Flag(4));
+    EXPECT_TRUE(Flag(4).Checked());
+    EXPECT_FALSE(Flag(16).Checked());
 
     state().FlagsTouched = 0;
-    ClickOn(form1->CheckBox[4]);  // a click that leaves the box unchecked still counts
-    EXPECT_FALSE(form1->CheckBox[4]->Checked());
+    ClickOn(Flag(4));  // a click that leaves the box unchecked still counts
+    EXPECT_FALSE(Flag(4).Checked());
     EXPECT_EQ(state().FlagsTouched, 1);
 }
 
@@ -193,9 +247,9 @@ TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
     EXPECT_EQ(form1->Button1->Caption(), "След. админ!");
     DescribeAdmin(form1->RadioButton3, "Half", "done", "5", {1, 2});
 
-    ClickMenuItem(form1, form1->N1);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form2->isVisible());
+    ClickMenuItem(*form1->N1);
+    EXPECT_FALSE(form1->Visible());
+    EXPECT_TRUE(form2->Visible());
     StartRun(1);
 
     EXPECT_EQ(state().AdminMode, 0);
@@ -206,13 +260,13 @@ TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
     EXPECT_EQ(state().AdminTotal, 1);
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
-    EXPECT_TRUE(form1->Button1->isEnabled());
+    EXPECT_TRUE(form1->Button1->Enabled());
     EXPECT_EQ(form1->Edit1->Text(), "Brelk");
     EXPECT_EQ(form1->Edit3->Text(), "");
-    EXPECT_FALSE(form1->GroupBox1->isVisible());
+    EXPECT_FALSE(form1->GroupBox1->Showing());
     EXPECT_FALSE(form1->RadioButton3->Checked());
     for (int n = 1; n <= 16; ++n)
-        EXPECT_FALSE(form1->CheckBox[n]->Checked()) << n;
+        EXPECT_FALSE(Flag(n).Checked()) << n;
 }
 
 TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
@@ -220,51 +274,44 @@ TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
     ModalAnswerer answerer;
     StartRun(3);
     DescribeAdmin(form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
-    ClickOn(form1->Button1);
+    ClickOn(*form1->Button1);
     EXPECT_EQ(form1->Button1->Caption(), "След. админ!");
-    EXPECT_FALSE(form1->GroupBox1->isVisible());
+    EXPECT_FALSE(form1->GroupBox1->Showing());
 
     DescribeAdmin(form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
-    ClickOn(form1->Button1);
+    ClickOn(*form1->Button1);
     EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
     EXPECT_TRUE(answerer.seen.empty());
 
     DescribeAdmin(form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
-    ClickOn(form1->Button1);
+    ClickOn(*form1->Button1);
 
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"),
               "\"STEAM_0:1:234567\" \"99:z\"\r\n"
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA\" \"10:abk\" \"GoRRi7aX\"\r\n");
-    const QString title = QStringLiteral("Велмарот (SourceMod)");
-    EXPECT_EQ(answerer.seen,
-              (std::vector<testing::SeenBox>{
-                  {title, "Файл admins_simple.ini сгенерирован!", QMessageBox::NoIcon, 1},
-                  {title, "Поместите его в папку Server/cstrike/addons/sourcemod/configs/",
-                   QMessageBox::NoIcon, 1},
-              }));
-    EXPECT_FALSE(form1->Button1->isEnabled());
+    EXPECT_EQ(answerer.seen, (std::vector{Notice("Файл admins_simple.ini сгенерирован!"),
+                                          Notice("Поместите его в папку Server/cstrike/addons/sourcemod/configs/")}));
+    EXPECT_FALSE(form1->Button1->Enabled());
 }
 
 TEST_F(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
 {
     ModalAnswerer answerer;
     StartRun(2);
-    ClickOn(form1->Button1);
-    ClickOn(form1->RadioButton3);
-    ClickOn(AsWidget(form1->Edit1));
-    TypeInto(form1->Edit1, "Bo\"b");
-    ClickOn(AsWidget(form1->Edit2));
-    TypeInto(form1->Edit2, "pw");
-    ClickOn(form1->CheckBox[1]);
-    ClickOn(form1->Button1);
-    ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[0], (testing::SeenBox{"Ошибка", "Введите данные!", QMessageBox::NoIcon, 1}));
-    EXPECT_EQ(answerer.seen[1].title, "Ошибка");
-    EXPECT_EQ(answerer.seen[1].text, "Поля не должны содержать кавычки и управляющие символы!");
+    ClickOn(*form1->Button1);
+    ClickOn(*form1->RadioButton3);
+    ClickOn(*form1->Edit1);
+    TypeInto(*form1->Edit1, "Bo\"b");
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "pw");
+    ClickOn(Flag(1));
+    ClickOn(*form1->Button1);
+    EXPECT_EQ(answerer.seen, (std::vector{ErrorBox("Введите данные!"),
+                                          ErrorBox("Поля не должны содержать кавычки и управляющие символы!")}));
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_EQ(form1->Edit1->Text(), "Bo\"b");
-    EXPECT_TRUE(form1->GroupBox1->isVisible());
+    EXPECT_TRUE(form1->GroupBox1->Showing());
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
 
@@ -293,21 +340,19 @@ TEST_F(EntryFormTest, EachModeRefusesAnIdentityTheServerWouldNotMatchUntilItIsMe
         const bool nickWrong = row.mended == form1->Edit1;
         DescribeAdmin(row.mode, nickWrong ? row.wrong : "n", nickWrong ? "pw" : row.wrong, "", {1});
         const int writtenBefore = state().AdminsWritten;
-        ClickOn(form1->Button1);
-        ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0], (testing::SeenBox{"Ошибка", QString::fromUtf8(row.message),
-                                                      QMessageBox::NoIcon, 1}));
+        ClickOn(*form1->Button1);
+        EXPECT_EQ(answerer.seen, std::vector{ErrorBox(row.message)});
         EXPECT_EQ(state().AdminsWritten, writtenBefore);
-        EXPECT_EQ(row.mended->Text(), QString::fromUtf8(row.wrong));
+        EXPECT_EQ(row.mended->Text(), row.wrong);
         EXPECT_TRUE(row.mode->Checked());
-        EXPECT_TRUE(form1->CheckBox[1]->Checked());
+        EXPECT_TRUE(Flag(1).Checked());
         EXPECT_EQ(ReadFileBytes("admins_simple.ini"), written);
 
-        row.mended->selectAll();
-        TypeInto(row.mended, QString::fromUtf8(row.right));
-        ClickOn(form1->Button1);
+        static_cast<QLineEdit*>(W(row.mended))->selectAll();
+        TypeInto(*row.mended, row.right);
+        ClickOn(*form1->Button1);
         EXPECT_EQ(state().AdminsWritten, writtenBefore + 1);
-        EXPECT_FALSE(form1->GroupBox1->isVisible());
+        EXPECT_FALSE(form1->GroupBox1->Showing());
         written = ReadFileBytes("admins_simple.ini");
     }
     EXPECT_EQ(written,
@@ -321,17 +366,17 @@ TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesUntilTheNextRunWritesItsFirst)
     ModalAnswerer answerer;
     StartRun(3);
     DescribeAdmin(form1->RadioButton2, "x", "10.0.0.1", "", {1});
-    ClickOn(form1->Button1);
-    ClickMenuItem(form1, form1->N1);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form2->isVisible());
+    ClickOn(*form1->Button1);
+    ClickMenuItem(*form1->N1);
+    EXPECT_FALSE(form1->Visible());
+    EXPECT_TRUE(form2->Visible());
     for (int n = 1; n <= 5; ++n)
-        EXPECT_FALSE(form2->RadioButton[n]->Checked());
+        EXPECT_FALSE(form2->RadioButton[static_cast<std::size_t>(n)]->Checked());
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"!10.0.0.1\" \"a\"\r\n");
 
     StartRun(1);
     DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
-    ClickOn(form1->Button1);
+    ClickOn(*form1->Button1);
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"STEAM_0:0:2\" \"c\"\r\n");
 }
 
@@ -349,19 +394,19 @@ TEST_F(EntryFormTest, LinkOpensTheSiteAndChangesNothing)
     AddressCatcher browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
     StartRun(1);
-    ClickOn(AsWidget(form1->Label7));
+    ClickOn(*form1->Label7);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0], QUrl(QString::fromUtf8(settings::SiteAddress)));
-    EXPECT_TRUE(form1->isVisible());
+    EXPECT_TRUE(form1->Visible());
 }
 
 TEST_F(EntryFormTest, ClosingTheEntryFormClosesTheMainWindowAndEndsTheProgram)
 {
     StartRun(1);
-    form1->close();  // as the window system's close request arrives
+    testing::RequestClose(*form1);
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_FALSE(form1->isVisible());
+    EXPECT_FALSE(form1->Visible());
 }
 
 }  // namespace

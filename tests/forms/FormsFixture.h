@@ -1,5 +1,6 @@
 // Both windows created as the program creates them, in a temporary working directory, with a
-// user's helpers to start a run and describe an admin.
+// user's helpers to start a run and describe an admin, and the widgets behind the controls for
+// what only the Qt face can show.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Hooks.h"
 
 namespace velmarot::testing {
 
@@ -41,20 +43,35 @@ protected:
     // Picks the count in the count dialog and presses "Дальше!".
     void StartRun(int count)
     {
-        ClickOn(form2->RadioButton[count]);
-        ClickOn(form2->Button1);
-        ASSERT_TRUE(form1->isVisible());
+        ClickOn(*form2->RadioButton[static_cast<std::size_t>(count)]);
+        ClickOn(*form2->Button1);
+        ASSERT_TRUE(form1->Visible());
     }
 
-    void DescribeAdmin(TRadioButton* mode, const QString& nick, const QString& identity,
-                       const QString& immunity, std::initializer_list<int> flags)
+    void DescribeAdmin(TRadioButton* mode, const std::string& nick, const std::string& identity,
+                       const std::string& immunity, std::initializer_list<int> flags)
     {
-        testing::DescribeAdmin(form1, mode, nick, identity, immunity, flags);
+        testing::DescribeAdmin(*form1, *mode, nick, identity, immunity, flags);
     }
 
-    TempDirectory directory;
+    TCheckBox& Flag(int n) { return *form1->CheckBox[static_cast<std::size_t>(n)]; }
+
+    static QWidget* W(const TControl* control) { return qt::WidgetOf(*control); }
+    static QMainWindow* Window(const TForm* form) { return qt::WindowOf(*form); }
+
+    TempWorkingDirectory directory;
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
 };
+
+inline SeenBox ErrorBox(const std::string& text)
+{
+    return {"Ошибка", text, BoxIcon::None, 1};
+}
+
+inline SeenBox Notice(const std::string& text)
+{
+    return {"Велмарот (SourceMod)", text, BoxIcon::None, 1};
+}
 
 }  // namespace velmarot::testing

@@ -13,55 +13,58 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "toolkit/Application.h"
+#include "toolkit/Peer.h"
+#include "toolkit/qt/Hooks.h"
 
 namespace {
 
 using namespace velmarot;
 using testing::ClickOn;
-using testing::TypeInto;
 
 QString outputFolder;
 
-void WaitUntilShown(QWidget* window)
+void WaitUntilShown(TForm& form)
 {
-    if (!QTest::qWaitForWindowExposed(window))
-        std::fprintf(stderr, "%s did not appear\n", qPrintable(window->windowTitle()));
+    if (!QTest::qWaitForWindowExposed(qt::WindowOf(form)))
+        std::fprintf(stderr, "%s did not appear\n", form.Caption().c_str());
 }
 
-void Save(QWidget* window, const char* name)
+void Save(TForm& form, const char* name)
 {
     QTest::qWait(50);  // let the window paint what the last input changed
     const QString path = QDir(outputFolder).filePath(QString::fromLatin1(name) + ".png");
-    if (!window->grab().save(path))
+    if (!qt::WindowOf(form)->grab().save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
 void RenderAll()
 {
-    TForm2* form2 = Unit2::Form2;
-    TForm1* form1 = Unit1::Form1;
+    TForm2& form2 = *Unit2::Form2;
+    TForm1& form1 = *Unit1::Form1;
     WaitUntilShown(form2);
-    ClickOn(form2->RadioButton[3]);
+    ClickOn(*form2.RadioButton[3]);
     Save(form2, "count-dialog");
-    ClickOn(form2->Button1);
+    ClickOn(*form2.Button1);
     WaitUntilShown(form1);
     Save(form1, "entry-waiting-for-mode");
 
-    ClickOn(form1->RadioButton1);
+    ClickOn(*form1.RadioButton1);
     Save(form1, "entry-steam-id");
-    ClickOn(form1->RadioButton2);
+    ClickOn(*form1.RadioButton2);
     Save(form1, "entry-ip-address");
-    ClickOn(form1->RadioButton3);
+    ClickOn(*form1.RadioButton3);
+    ClickOn(*form1.Edit2);
+    testing::TypeInto(*form1.Edit2, "GoRRi7aX");
     Save(form1, "entry-nick-password");
 
     testing::ModalAnswerer answerer;
-    testing::DescribeAdmin(form1, form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
+    testing::DescribeAdmin(form1, *form1.RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
     Save(form1, "entry-flags-ticked");
-    ClickOn(form1->Button1);
-    testing::DescribeAdmin(form1, form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
-    ClickOn(form1->Button1);
-    testing::DescribeAdmin(form1, form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
-    ClickOn(form1->Button1);
+    ClickOn(*form1.Button1);
+    testing::DescribeAdmin(form1, *form1.RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
+    ClickOn(*form1.Button1);
+    testing::DescribeAdmin(form1, *form1.RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
+    ClickOn(*form1.Button1);
     Save(form1, "entry-run-finished");
 }
 
@@ -73,13 +76,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    const auto platform = face::OpenPlatform(argv[0]);
+    if (!platform)
+        return 1;
     outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(outputFolder);
-    int qtArgc = 1;
-    QApplication qt(qtArgc, argv);
-    testing::TempDirectory workingFolder;
-    Application.Initialize();
-    Application.SetTitle(QStringLiteral("Велмарот (SourceMod)"));
+    testing::TempWorkingDirectory workingFolder;
+    Application.SetTitle("Велмарот (SourceMod)");
     Application.CreateForm(Unit2::Form2);
     Application.CreateForm(Unit1::Form1);
     RenderAll();

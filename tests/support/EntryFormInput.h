@@ -3,24 +3,25 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "UserInput.h"
 #include "forms/Unit1.h"
 
 namespace velmarot::testing {
 
-inline void DescribeAdmin(TForm1* form, TRadioButton* mode, const QString& nick,
-                          const QString& identity, const QString& immunity,
+inline void DescribeAdmin(TForm1& form, TRadioButton& mode, const std::string& nick,
+                          const std::string& identity, const std::string& immunity,
                           std::initializer_list<int> flags)
 {
     ClickOn(mode);
-    ClickOn(static_cast<QWidget*>(form->Edit1));  // the first click wipes the sample
-    TypeInto(form->Edit1, nick);
-    ClickOn(static_cast<QWidget*>(form->Edit2));
-    TypeInto(form->Edit2, identity);
-    TypeInto(form->Edit3, immunity);
+    ClickOn(*form.Edit1);  // the first click wipes the sample
+    TypeInto(*form.Edit1, nick);
+    ClickOn(*form.Edit2);
+    TypeInto(*form.Edit2, identity);
+    TypeInto(*form.Edit3, immunity);
     for (int n : flags)
-        ClickOn(form->CheckBox[n]);
+        ClickOn(*form.CheckBox[static_cast<std::size_t>(n)]);
 }
 
 }  // namespace velmarot::testing

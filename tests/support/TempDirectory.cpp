@@ -1,4 +1,4 @@
-// A throw-away working directory, and whole-file reads and writes for the tests.
+// Throw-away directories, and whole-file reads and writes for the tests.
 #include "TempDirectory.h"
 
 #include <fstream>
@@ -7,19 +7,28 @@
 
 namespace velmarot::testing {
 
-TempDirectory::TempDirectory() : previous_(std::filesystem::current_path())
+TempDirectory::TempDirectory()
 {
     std::random_device seed;
     path_ = std::filesystem::temp_directory_path() / ("velmarot-test-" + std::to_string(seed()));
     std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
 }
 
 TempDirectory::~TempDirectory()
 {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+TempWorkingDirectory::TempWorkingDirectory() : previous_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(path());
+}
+
+TempWorkingDirectory::~TempWorkingDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path)

@@ -1,28 +1,48 @@
-// A user's input on real widgets: clicks where a person would click, typing, Tab.
+// A user's input on the toolkit's controls, as a person gives it: clicks where a person would
+// click, typing, keys. Each face implements it with real input events for its platform; the
+// tests that use it run against any face.
 #pragma once
 
-#include <QString>
+#include <functional>
+#include <string>
 
-class QAbstractButton;
-class QWidget;
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 namespace velmarot::testing {
+
+enum class Key { Tab, Backtab, Return, Space, Backspace, Escape, Left, Right, Up, Down, F10, Alt };
+enum class Mouse { Left, Right };
 
 // On the box of a check box or radio button, in the middle of anything else.
-void ClickOn(QAbstractButton* button);
-void ClickOn(QWidget* widget);
-void TypeInto(QWidget* widget, const QString& text);
-// Tab from whatever has the focus; returns the widget that has it afterwards.
-QWidget* PressTab();
+void ClickOn(TControl& control, Mouse button = Mouse::Left);
+void DoubleClick(TControl& control);
+// A left press inside and its release just outside, up and to the left.
+void PressInsideReleaseOutside(TControl& control);
+void ClickMenuItem(TMenuItem& item);
 
-}  // namespace velmarot::testing
+// Typed as characters, whatever alphabet they are from.
+void TypeInto(TControl& control, const std::string& utf8);
+// A key with Control, Alt or Meta held down.
+enum Modifier { NoModifier = 0, Control = 1, Alt = 2, Meta = 4, Shift = 8 };
+void TypeCharacter(TControl& control, char32_t character, int modifiers);
+void PressKey(TControl& control, Key key);
+// The key goes to whatever has the focus; returns what has it afterwards (null for nothing of
+// the toolkit's).
+TControl* PressKeyOnFocus(Key key);
+TControl* PressTab();
+TControl* FocusedControl();
+// Pastes the text from the clipboard with the platform's paste key.
+void Paste(TControl& control, const std::string& utf8);
+// Text an input method commits, as one piece.
+void CommitFromInputMethod(TControl& control, const std::string& utf8);
 
-class QAction;
-class QMainWindow;
-
-namespace velmarot::testing {
-
-// A click on a command standing on the window's menu bar.
-void ClickMenuItem(QMainWindow* window, QAction* item);
+// The window system's close request (a window manager's close button).
+void RequestClose(TForm& form);
+// Waits until the window is on screen and active.
+bool WaitUntilActive(TForm& form);
+// Lets the platform deliver what it has queued for this long; never needed to wait for a
+// condition, only to let a window paint or a resize settle.
+void Settle(int milliseconds);
 
 }  // namespace velmarot::testing

@@ -1,9 +1,9 @@
 // The design style's metrics and its captioned frames.
-#include "toolkit/Style.h"
+#include "toolkit/qt/DesignStyle.h"
 
 #include <QStyleFactory>
 
-namespace velmarot {
+namespace velmarot::qt {
 
 DesignStyle::DesignStyle() : frames_(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
@@ -15,6 +15,14 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
         return LabelSpacing;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -35,4 +43,4 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-}  // namespace velmarot
+}  // namespace velmarot::qt

@@ -1,0 +1,150 @@
+// The entry form's handler logic, step by step in the order the form's behaviour fixes.
+#include "core/EntryForm.h"
+
+#include <charconv>
+
+#include "core/AdminFile.h"
+#include "core/Generate.h"
+
+namespace velmarot {
+namespace {
+
+struct ModeDesign {
+    AdminMode mode;
+    const char* identityCaption;
+    const char* sample;
+};
+
+constexpr ModeDesign Modes[] = {
+    {AdminMode::SteamId, "Steam ID", SampleSteamId},
+    {AdminMode::IpAddress, "IP адрес", SampleAddress},
+    {AdminMode::NickPassword, "Пароль", SamplePassword},
+};
+
+const ModeDesign& DesignOf(AdminMode mode)
+{
+    return Modes[static_cast<int>(mode) - 1];
+}
+
+constexpr Control ModeFields[] = {Control::Label1, Control::Label2, Control::Edit1, Control::Edit2,
+                                  Control::GroupBox1};
+constexpr Control FieldsInHidingOrder[] = {Control::Edit1, Control::Edit2, Control::Label1,
+                                           Control::Label2, Control::GroupBox1};
+
+constexpr char32_t BackspaceKey = 8;
+
+void UncheckModeButtons(EntryView& view)
+{
+    for (int number = 1; number <= ModeButtonCount; ++number)
+        view.SetChecked(ModeButtonNumbered(number), false);
+}
+
+// Label8 always holds "1" to "5" in use; anything else makes a run that writes nothing.
+std::int32_t CountFromCaption(const std::string& caption)
+{
+    std::int32_t count = 0;
+    const auto [end, error] = std::from_chars(caption.data(), caption.data() + caption.size(), count);
+    if (error != std::errc() || end != caption.data() + caption.size())
+        return 0;
+    return count;
+}
+
+}  // namespace
+
+void FilterImmunityKey(char32_t& key)
+{
+    // Digits in the C locale are exactly 0 to 9; no letter or digit of another script passes.
+    const bool digit = key >= U'0' && key <= U'9';
+    if (!digit && key != BackspaceKey)
+        key = 0;
+}
+
+void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButtons)
+{
+    if (modeButtons == ModeButtons::UncheckFirst)
+        UncheckModeButtons(view);
+    view.SetText(Control::Edit1, SampleNick);  // raises Edit1's change event when it differs
+    state.NickPlaceholderArmed = 1;
+    for (Control field : FieldsInHidingOrder)
+        view.SetVisible(field, false);
+    for (int number = 1; number <= CheckBoxCount; ++number)
+        view.SetChecked(CheckBoxNumbered(number), false);  // a box that was checked raises its click
+    if (modeButtons == ModeButtons::UncheckLast)
+        UncheckModeButtons(view);
+    view.SetText(Control::Edit3, "");
+    // Last, so whatever the events above wrote into the touched flags is wiped too.
+    state.ClearTouched();
+}
+
+void EntryFormLogic::ChooseMode(AdminMode mode)
+{
+    const ModeDesign& row = DesignOf(mode);
+    state_.ModeChosen = true;
+    view_.SetText(Control::Label2, row.identityCaption);
+    view_.SetText(Control::Edit2, row.sample);  // raises Edit2's change event when it differs
+    state_.IdPlaceholderArmed = 1;
+    state_.AdminMode = static_cast<std::int32_t>(row.mode);
+    for (Control field : ModeFields)
+        view_.SetVisible(field, true);
+    // A password is masked, and masked again on every choice of the mode.
+    view_.SetMasked(Control::Edit2, mode == AdminMode::NickPassword);
+}
+
+void EntryFormLogic::EditClick(Control edit)
+{
+    const bool nick = edit == Control::Edit1;
+    std::int32_t& armed = nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed;
+    if (armed == 1) {
+        armed = 0;
+        view_.SetText(edit, "");  // raises the edit's change event when it held something
+    }
+    (nick ? state_.NickTouched : state_.IdTouched) = 1;
+}
+
+void EntryFormLogic::EditChange(Control edit)
+{
+    (edit == Control::Edit1 ? state_.NickTouched : state_.IdTouched) = 1;
+}
+
+void EntryFormLogic::AllPrivilegesClick()
+{
+    if (view_.Checked(Control::CheckBox16)) {
+        for (int number = 1; number <= SingleFlagBoxCount; ++number)
+            view_.SetChecked(CheckBoxNumbered(number), false);
+    }
+    state_.FlagsTouched = 1;
+}
+
+void EntryFormLogic::SingleFlagClick(int number)
+{
+    if (view_.Checked(CheckBoxNumbered(number)))
+        view_.SetChecked(Control::CheckBox16, false);
+    state_.FlagsTouched = 1;
+}
+
+void EntryFormLogic::ShowFormReset()
+{
+    ResetEntryControls(state_, view_, ModeButtons::UncheckFirst);
+    view_.SetEnabled(Control::Button1, true);
+    state_.AdminTotal = CountFromCaption(view_.Text(Control::Label8));
+    state_.AdminsWritten = 0;
+    view_.SetText(Control::Button1, state_.AdminTotal >= 2 ? NextAdminCaption : LastAdminCaption);
+}
+
+void EntryFormLogic::Restart()
+{
+    view_.SetVisible(Control::Form1, false);
+    view_.SetVisible(Control::Form2, true);
+}
+
+void EntryFormLogic::Close()
+{
+    view_.Close(Control::Form2);
+}
+
+void EntryFormLogic::Generate()
+{
+    velmarot::Generate(state_, view_, AdminFileName);
+}
+
+}  // namespace velmarot

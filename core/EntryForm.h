@@ -1,0 +1,47 @@
+// What each event of the entry form does: the mode choice with its sample texts, the one-time
+// wiping of the samples, the touched flags, the immunity's digit filter, "Все привилегии"
+// against the single flags, the reset on every showing, the restart command and closing. The
+// form's handlers each call one of these; they act on the form only through the entry view.
+#pragma once
+
+#include "core/EntryState.h"
+#include "core/EntryView.h"
+
+namespace velmarot {
+
+inline constexpr char SampleSteamId[] = "STEAM_0:1:234567";
+inline constexpr char SampleAddress[] = "192.168.1.2";
+inline constexpr char SamplePassword[] = "GoRRi7aX";
+
+class EntryFormLogic {
+public:
+    EntryFormLogic(EntryState& state, EntryView& view) : state_(state), view_(view) {}
+
+    void ChooseMode(AdminMode mode);
+    // A click in Edit1 or Edit2: the first one after the sample was put there wipes it.
+    void EditClick(Control edit);
+    // A change of Edit1's or Edit2's text, by the user or by code.
+    void EditChange(Control edit);
+    void AllPrivilegesClick();
+    void SingleFlagClick(int number);
+    void ShowFormReset();
+    void Restart();
+    void Close();
+    void Generate();
+
+private:
+    EntryState& state_;
+    EntryView& view_;
+};
+
+// The immunity's key filter: exactly the digits "0" to "9" and backspace pass; every other
+// character becomes 0 and is discarded.
+void FilterImmunityKey(char32_t& key);
+
+// The control changes both resets make, in their order: Edit1 back to its sample, the fields
+// and the flag group hidden, the boxes unchecked. The show reset unchecks the radio buttons
+// first, the reset after a written admin last.
+enum class ModeButtons { UncheckFirst, UncheckLast };
+void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButtons);
+
+}  // namespace velmarot

@@ -1,0 +1,162 @@
+// The entry form's handler logic through the fake view, which raises the form's own events into
+// it: the mode choice and its samples, the one-time wipe, the touched flags, the flag
+// exclusion, the resets, the key filter, the restart and closing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeEntryView.h"
+#include "TempDirectory.h"
+#include "core/EntryForm.h"
+#include "core/Generate.h"
+
+namespace velmarot {
+namespace {
+
+using testing::FakeEntryView;
+
+class EntryFormLogicTest : public ::testing::Test {
+protected:
+    void SetUp() override { view.StartRun(3); }
+
+    testing::TempDirectory directory;
+    EntryState state;
+    FakeEntryView view{state};
+};
+
+TEST_F(EntryFormLogicTest, ModeChoiceShowsTheFieldsWithTheModesSampleAndMasksOnlyThePassword)
+{
+    const struct {
+        AdminMode mode;
+        const char* caption;
+        const char* sample;
+    } rows[] = {
+        {AdminMode::IpAddress, "IP адрес", "192.168.1.2"},
+        {AdminMode::NickPassword, "Пароль", "GoRRi7aX"},
+        {AdminMode::SteamId, "Steam ID", "STEAM_0:1:234567"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        view.ClickModeButton(row.mode);
+        EXPECT_EQ(view.Text(Control::Label2), row.caption);
+        EXPECT_EQ(view.Text(Control::Edit2), row.sample);
+        EXPECT_EQ(state.AdminMode, static_cast<int>(row.mode));
+        EXPECT_TRUE(state.ModeChosen);
+        EXPECT_EQ(view.Masked(Control::Edit2), row.mode == AdminMode::NickPassword);
+        for (Control c : {Control::Label1, Control::Label2, Control::Edit1, Control::Edit2, Control::GroupBox1})
+            EXPECT_TRUE(view.Visible(c));
+    }
+}
+
+TEST_F(EntryFormLogicTest, ModeChoiceTouchesTheIdentityExactlyWhenItsSampleDiffersFromTheField)
+{
+    view.ClickModeButton(AdminMode::SteamId);  // the field holds the Steam ID sample already
+    EXPECT_EQ(state.IdTouched, 0);
+    view.ClickModeButton(AdminMode::IpAddress);
+    EXPECT_EQ(state.IdTouched, 1);
+
+    // On a later admin the hidden field still holds the last identity, so any mode touches it.
+    view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
+    Generate(state, view, directory.File("admins_simple.ini"));
+    ASSERT_EQ(state.AdminsWritten, 1);
+    view.ClickModeButton(AdminMode::IpAddress);
+    EXPECT_EQ(state.IdTouched, 1);
+}
+
+TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsOnlyTheIdentity)
+{
+    view.ClickModeButton(AdminMode::SteamId);
+    view.ClickEdit(Control::Edit1);
+    EXPECT_EQ(view.Text(Control::Edit1), "");
+    EXPECT_EQ(state.NickTouched, 1);
+    view.Type(Control::Edit1, "Ник");
+    view.ClickEdit(Control::Edit1);
+    EXPECT_EQ(view.Text(Control::Edit1), "Ник");
+
+    view.ClickEdit(Control::Edit2);
+    view.Type(Control::Edit2, "STEAM_0:0:1");
+    view.ClickModeButton(AdminMode::SteamId);  // the checked mode again: nothing happens
+    view.ClickEdit(Control::Edit2);
+    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:0:1");
+
+    view.ClickModeButton(AdminMode::NickPassword);
+    EXPECT_EQ(view.Text(Control::Edit2), "GoRRi7aX");
+    view.ClickEdit(Control::Edit2);
+    EXPECT_EQ(view.Text(Control::Edit2), "");
+    view.ClickEdit(Control::Edit1);
+    EXPECT_EQ(view.Text(Control::Edit1), "Ник");
+}
+
+TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)
+{
+    view.ClickModeButton(AdminMode::SteamId);
+    for (int n : {2, 7, 15})
+        view.ClickCheckBox(n);
+    view.ClickCheckBox(16);
+    EXPECT_TRUE(view.Checked(Control::CheckBox16));
+    for (int n = 1; n <= SingleFlagBoxCount; ++n)
+        EXPECT_FALSE(view.Checked(CheckBoxNumbered(n))) << n;
+
+    view.ClickCheckBox(4);
+    EXPECT_TRUE(view.Checked(Control::CheckBox4));
+    EXPECT_FALSE(view.Checked(Control::CheckBox16));
+
+    state.FlagsTouched = 0;
+    view.ClickCheckBox(4);  // a click that leaves the box unchecked still counts
+    EXPECT_EQ(state.FlagsTouched, 1);
+}
+
+TEST_F(EntryFormLogicTest, ShowingTheFormStartsARunFromNothingWhateverTheLastOneLeft)
+{
+    view.Describe(AdminMode::NickPassword, "Half", "done", "5", {1, 2});
+    view.SetEnabled(Control::Button1, false);
+    for (const int total : {1, 4}) {
+        SCOPED_TRACE(total);
+        view.StartRun(total);
+        EXPECT_EQ(state.AdminMode, 0);
+        EXPECT_FALSE(state.ModeChosen);
+        EXPECT_EQ(state.FlagsTouched, 0);
+        EXPECT_EQ(state.NickTouched, 0);
+        EXPECT_EQ(state.IdTouched, 0);
+        EXPECT_EQ(state.NickPlaceholderArmed, 1);
+        EXPECT_EQ(state.AdminTotal, total);
+        EXPECT_EQ(state.AdminsWritten, 0);
+        EXPECT_TRUE(view.Enabled(Control::Button1));
+        EXPECT_EQ(view.Text(Control::Button1), total >= 2 ? NextAdminCaption : LastAdminCaption);
+        EXPECT_EQ(view.Text(Control::Edit1), "Brelk");
+        EXPECT_EQ(view.Text(Control::Edit3), "");
+        EXPECT_FALSE(view.Checked(Control::RadioButton3));
+        EXPECT_FALSE(view.Checked(Control::CheckBox1));
+        EXPECT_FALSE(view.Visible(Control::GroupBox1));
+    }
+}
+
+TEST(ImmunityKeyFilter, LetsThroughOnlyAsciiDigitsAndBackspace)
+{
+    const struct {
+        char32_t typed;
+        bool passes;
+    } rows[] = {
+        {U'0', true}, {U'7', true}, {U'9', true}, {8, true},   {U'a', false}, {U' ', false},
+        {U'-', false}, {U'+', false}, {U'ж', false}, {U'٣', false}, {0x1D7D8, false}, {13, false},
+    };
+    for (const auto& row : rows) {
+        char32_t key = row.typed;
+        FilterImmunityKey(key);
+        EXPECT_EQ(key, row.passes ? row.typed : 0) << static_cast<unsigned>(row.typed);
+    }
+}
+
+TEST_F(EntryFormLogicTest, RestartShowsTheCountDialogAndCloseClosesIt)
+{
+    view.Logic().Restart();
+    EXPECT_FALSE(view.Visible(Control::Form1));
+    EXPECT_TRUE(view.Visible(Control::Form2));
+    EXPECT_EQ(state.AdminTotal, 3);  // nothing of the run is undone
+    view.Logic().Close();
+    EXPECT_EQ(view.closed, std::vector{Control::Form2});
+}
+
+}  // namespace
+}  // namespace velmarot

@@ -1,0 +1,108 @@
+// What a face (Qt, Win32) implements for the toolkit: one peer per control, window and menu
+// command, doing what the platform does and nothing more. Changes made through a peer raise no
+// event; the toolkit's controls decide which handlers run (Controls.cpp), so the event rules are
+// written once for every face. A peer reports what the user did through its owner's Peer...
+// methods. Names no platform type.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "toolkit/Types.h"
+
+namespace velmarot {
+
+class TControl;
+class TForm;
+class TMenuItem;
+
+namespace face {
+
+enum class Kind { Label, Edit, CheckBox, RadioButton, Button, GroupBox };
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+
+    virtual void SetBounds(const Box& pixels) = 0;
+    virtual Box Bounds() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // A label's, box's or button's caption, or an edit's text.
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string Text() const = 0;
+    virtual void SetChecked(bool /*checked*/) {}
+    virtual bool Checked() const { return false; }
+    virtual void SetFont(const TFont& font) = 0;
+    // Whether Tab stops at the control (radio buttons only while checked).
+    virtual void SetTabStop(bool /*stop*/) {}
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+    // The size the caption needs: a label's text, a box's box and caption.
+    virtual TSize CaptionSize() const = 0;
+
+    // Labels.
+    virtual void SetWordWrap(bool /*wrap*/) {}
+    virtual void SetLinkLook() {}
+    virtual void SetFocusControl(ControlPeer* /*control*/) {}
+    // Edits.
+    virtual void SetMaxLength(int /*length*/) {}
+    virtual void SetMasked(bool /*masked*/) {}
+};
+
+class MenuPeer {
+public:
+    virtual ~MenuPeer() = default;
+    virtual std::string Caption() const = 0;
+};
+
+class FormPeer {
+public:
+    virtual ~FormPeer() = default;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetBorderStyle(TBorderStyle style) = 0;
+    virtual void SetFont(const TFont& font) = 0;
+    // The client area below the menu bar, in pixels; the window's frame fits around it.
+    virtual void SetClientSize(TSize pixels) = 0;
+    virtual TSize ClientSize() const = 0;
+    // The first showing centres the window's outer frame on the desktop.
+    virtual void Show(bool centre) = 0;
+    virtual void Hide() = 0;
+    virtual bool Visible() const = 0;
+    // The height of a line of text in the font, which the designs assume to be 13 pixels.
+    virtual int TextHeight(const TFont& font) const = 0;
+    // A command on the menu bar itself, with no submenu.
+    virtual std::unique_ptr<MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) = 0;
+    // Keyboard focus follows this order across the whole window, first to last.
+    virtual void SetTabOrder(ControlPeer* before, ControlPeer* after) = 0;
+};
+
+// The control's native place is its parent's: a group box's peer, or the form's client area
+// when `parent` is null.
+std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form,
+                                               ControlPeer* parent);
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
+
+// The platform's modal boxes, centred on the screen, modal to every window of the program.
+enum class BoxIcon { None, Stop };
+void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text);
+
+void OpenWebAddress(const std::string& address);
+
+// The platform, open for the length of the program: nothing when there is no display to show
+// anything on, after one line on standard error saying so.
+class Platform {
+public:
+    virtual ~Platform() = default;
+};
+std::unique_ptr<Platform> OpenPlatform(const char* programName);
+void SetIdentity(const std::string& desktopId, const std::string& version);
+
+// The message loop: runs until QuitLoop. The program's icon, MAINICON, is put on its windows once
+// the first of them is on screen.
+void RunLoop();
+void QuitLoop();
+
+}  // namespace face
+}  // namespace velmarot

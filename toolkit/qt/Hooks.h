@@ -1,0 +1,24 @@
+// What tests of the Qt face may reach behind the toolkit's controls: the widget a control is,
+// to send it real input with QTest and to look at what Qt draws. Nothing outside toolkit/qt and
+// the tests includes this.
+#pragma once
+
+#include <QAction>
+#include <QFont>
+#include <QMainWindow>
+#include <QWidget>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+
+namespace velmarot::qt {
+
+QWidget* WidgetOf(const TControl& control);
+// The control a widget is; null for a widget that is none.
+TControl* ControlOf(const QWidget* widget);
+QMainWindow* WindowOf(const TForm& form);
+QAction* ActionOf(const TMenuItem& item);
+// The Qt font the face makes of a toolkit font: the first of its faces that is installed.
+QFont QtFont(const TFont& font, const QFont& base = QFont());
+
+}  // namespace velmarot::qt

@@ -1,0 +1,539 @@
+// The controls over Qt Widgets: each widget reports the user's clicks, keys and edits to its
+// owner, and its peer changes it for the toolkit without raising anything.
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QApplication>
+#include <QStyle>
+
+#include "toolkit/Peer.h"
+#include "toolkit/qt/Hooks.h"
+#include "toolkit/qt/QtFace.h"
+
+namespace velmarot::qt {
+
+QString ToQt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string FromQt(const QString& text)
+{
+    return text.toStdString();
+}
+
+QFont QtFont(const TFont& font, const QFont& base)
+{
+    QFont qt = base;
+    // Only a face that is really installed counts: fontconfig would otherwise hand over
+    // whatever an alias names for a missing face.
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string& name : font.Names) {
+        if (installed.contains(ToQt(name), Qt::CaseInsensitive) || &name == &font.Names.back()) {
+            qt.setFamilies({ToQt(name)});
+            break;
+        }
+    }
+    if (font.Height > 0)
+        qt.setPixelSize(font.Height);
+    qt.setItalic(font.Italic);
+    qt.setUnderline(font.Underline);
+    return qt;
+}
+
+namespace {
+
+QColor QtColor(TColor color)
+{
+    switch (color) {
+    case TColor::clBlue:
+        return Qt::blue;
+    case TColor::clRed:
+        return Qt::red;
+    default:
+        return {};
+    }
+}
+
+// A new text colour for the active and inactive states; a disabled control keeps the grey of a
+// disabled caption.
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, TColor colour)
+{
+    const QColor qt = QtColor(colour);
+    if (!qt.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, qt);
+    palette.setColor(QPalette::Inactive, role, qt);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void ClickTracker::Press(const QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        armed_ = true;
+}
+
+bool ClickTracker::Release(const QMouseEvent* event, const QRect& inside)
+{
+    const bool click = armed_ && event->button() == Qt::LeftButton
+                       && inside.contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        armed_ = false;
+    return click;
+}
+
+int ArrowStep(const QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+LabelWidget::LabelWidget(TLabel& owner, QWidget* parent) : QLabel(parent), owner_(owner)
+{
+    // Captions are plain text: runs of spaces stay, nothing is read as markup.
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A label paints its own background, so a later label hides what lies beneath it.
+    setAutoFillBackground(true);
+}
+
+void LabelWidget::SetLinkLook()
+{
+    // A link lying over the same words in a sentence hides just those words: its background
+    // is painted under its own text only, so the rest of the sentence beside it stays readable.
+    link_ = true;
+    setAutoFillBackground(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event)
+{
+    if (link_) {
+        QPainter painter(this);
+        const int textWidth = fontMetrics().horizontalAdvance(text());
+        painter.fillRect(QRect(0, 0, std::min(width(), textWidth), height()), palette().window());
+    }
+    QLabel::paintEvent(event);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    click_.Press(event);
+    QLabel::mousePressEvent(event);
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = click_.Release(event, rect());
+    QLabel::mouseReleaseEvent(event);
+    if (clicked)
+        owner_.PeerClicked();
+}
+
+namespace {
+
+// An eye, drawn rather than taken from an icon theme the desktop may not have.
+QIcon EyeIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+    QPainterPath lid;
+    lid.moveTo(1, 8);
+    lid.quadTo(8, 1, 15, 8);
+    lid.quadTo(8, 15, 1, 8);
+    painter.drawPath(lid);
+    painter.setBrush(QColor(60, 60, 60));
+    painter.drawEllipse(QPointF(8, 8), 2.5, 2.5);
+    return QIcon(pixmap);
+}
+
+// Keys held with Control alone (or with Shift) are commands: paste, undo, select all. Any other
+// key whose text is a character would insert it, whatever else it is held with.
+bool WouldInsertText(const QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty() || event->key() == Qt::Key_Delete)
+        return false;
+    const QChar c = text.front();
+    return c.isPrint() || c.isSurrogate() || c == u'\b' || c == u'\r' || c == u'\x1b';
+}
+
+}  // namespace
+
+EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!quiet_)
+            owner_.PeerChanged();
+    });
+    reveal_ = addAction(EyeIcon(), QLineEdit::TrailingPosition);
+    reveal_->setText(QStringLiteral("Показать пароль"));
+    reveal_->setToolTip(reveal_->text());
+    reveal_->setCheckable(true);
+    reveal_->setVisible(false);
+    connect(reveal_, &QAction::toggled, this,
+            [this](bool shown) { setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
+}
+
+void EditWidget::SetTextQuietly(const QString& text)
+{
+    quiet_ = true;
+    setText(text);
+    quiet_ = false;
+}
+
+void EditWidget::SetMasked(bool masked)
+{
+    // Password, not PasswordEchoOnEdit: that mode clears the whole field on the first key after
+    // the focus comes back, and what was typed is lost.
+    reveal_->setChecked(false);
+    reveal_->setVisible(masked);
+    setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void EditWidget::mousePressEvent(QMouseEvent* event)
+{
+    click_.Press(event);
+    QLineEdit::mousePressEvent(event);
+}
+
+void EditWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt sends the second press of a double click as this event: it arms a click too.
+    click_.Press(event);
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = click_.Release(event, rect());
+    QLineEdit::mouseReleaseEvent(event);
+    if (clicked)
+        owner_.PeerClicked();
+}
+
+QString EditWidget::Filtered(const QString& typed)
+{
+    QString kept;
+    for (char32_t c : typed.toUcs4()) {
+        const char32_t key = owner_.PeerKeyTyped(c);
+        if (key != 0)
+            kept += QString::fromUcs4(&key, 1);
+    }
+    return kept;
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!owner_.OnKeyPress || !WouldInsertText(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = event->text();
+    const QString kept = Filtered(typed);
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);  // backspace deletes as it always does
+    } else {
+        event->accept();
+        if (!kept.isEmpty())
+            insert(kept);
+    }
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text an input method commits is typed too, and goes through the same filter.
+    if (!owner_.OnKeyPress || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(Filtered(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
+}
+
+CheckWidget::CheckWidget(TCheckBox& owner, QWidget* parent) : QCheckBox(parent), owner_(owner) {}
+
+void CheckWidget::nextCheckState()
+{
+    owner_.PeerClicked();  // the toolkit changes the state and raises the click
+}
+
+void CheckWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (const int step = ArrowStep(event)) {
+        owner_.PeerArrowKey(step);
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
+}
+
+RadioWidget::RadioWidget(TRadioButton& owner, QWidget* parent) : QRadioButton(parent), owner_(owner)
+{
+    // The toolkit unchecks the siblings itself, so that unchecking from code is possible and
+    // raises nothing.
+    setAutoExclusive(false);
+}
+
+void RadioWidget::nextCheckState()
+{
+    owner_.PeerClicked();
+}
+
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (const int step = ArrowStep(event)) {
+        owner_.PeerArrowKey(step);
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
+}
+
+ButtonWidget::ButtonWidget(TButton& owner, QWidget* parent) : QPushButton(parent), owner_(owner)
+{
+    setAutoDefault(true);  // Return presses the button that has the focus, as Space does
+    connect(this, &QAbstractButton::clicked, this, [this] { owner_.PeerClicked(); });
+}
+
+void ButtonWidget::SetCaption(const QString& caption)
+{
+    setText(caption);
+    FitCaption();
+}
+
+void ButtonWidget::SetCaptionFont(const QFont& font)
+{
+    captionFont_ = font;
+    fitCaption_ = true;
+    setFont(font);
+    FitCaption();
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (const int step = ArrowStep(event)) {
+        owner_.PeerArrowKey(step);
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonWidget::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    FitCaption();
+}
+
+void ButtonWidget::showEvent(QShowEvent* event)
+{
+    FitCaption();
+    QPushButton::showEvent(event);
+}
+
+void ButtonWidget::FitCaption()
+{
+    // Measuring loads the face; a button never shown, like that of a window created hidden at
+    // start-up, need not pay for it yet.
+    if (!fitCaption_ || !isVisible())
+        return;
+    // The room a push button leaves for its text, with a little more for an italic overhang.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
+                             + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this))
+                        + captionFont_.pixelSize() / 4;
+    const int room = width() - margins;
+    const int needed = QFontMetrics(captionFont_).horizontalAdvance(text());
+    QFont fitted = captionFont_;
+    if (needed > room && room > 0)
+        fitted.setStretch(std::max(50, 100 * room / needed));
+    setFont(fitted);
+}
+
+FrameWidget::FrameWidget(TGroupBox&, QWidget* parent) : QGroupBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+namespace {
+
+// What every control's peer does the same way, whatever its widget.
+template <typename W>
+class WidgetPeer : public QtPeer {
+public:
+    WidgetPeer(W* widget, QPalette::ColorRole textRole) : widget_(widget), textRole_(textRole) {}
+    ~WidgetPeer() override { delete widget_; }
+
+    QWidget* Widget() const override { return widget_; }
+
+    void SetBounds(const Box& b) override { widget_->setGeometry(b.left, b.top, b.width, b.height); }
+    Box Bounds() const override
+    {
+        const QRect r = widget_->geometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    void SetText(const std::string& text) override
+    {
+        if constexpr (requires { widget_->setText(QString()); })
+            widget_->setText(ToQt(text));
+        else
+            widget_->setTitle(ToQt(text));
+    }
+    std::string Text() const override
+    {
+        if constexpr (requires { widget_->text(); })
+            return FromQt(widget_->text());
+        else
+            return FromQt(widget_->title());
+    }
+    void SetFont(const TFont& font) override
+    {
+        widget_->setFont(QtFont(font, widget_->font()));
+        SetTextColour(widget_, textRole_, font.Color);
+    }
+    void SetTabStop(bool stop) override
+    {
+        widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return widget_->hasFocus(); }
+    TSize CaptionSize() const override
+    {
+        const QSize hint = widget_->sizeHint();
+        return {hint.width(), hint.height()};
+    }
+
+protected:
+    W* widget_;
+    QPalette::ColorRole textRole_;
+};
+
+class LabelPeer : public WidgetPeer<LabelWidget> {
+public:
+    using WidgetPeer::WidgetPeer;
+    void SetWordWrap(bool wrap) override { widget_->setWordWrap(wrap); }
+    void SetLinkLook() override { widget_->SetLinkLook(); }
+    void SetFocusControl(face::ControlPeer* control) override
+    {
+        // A screen reader names the edit by the label that names it on screen.
+        widget_->setBuddy(static_cast<QtPeer*>(control)->Widget());
+    }
+};
+
+class EditPeer : public WidgetPeer<EditWidget> {
+public:
+    using WidgetPeer::WidgetPeer;
+    void SetText(const std::string& text) override { widget_->SetTextQuietly(ToQt(text)); }
+    void SetMaxLength(int length) override { widget_->setMaxLength(length); }
+    void SetMasked(bool masked) override { widget_->SetMasked(masked); }
+};
+
+template <typename W>
+class CheckablePeer : public WidgetPeer<W> {
+public:
+    using WidgetPeer<W>::WidgetPeer;
+    void SetChecked(bool checked) override { this->widget_->setChecked(checked); }
+    bool Checked() const override { return this->widget_->isChecked(); }
+};
+
+class ButtonPeer : public WidgetPeer<ButtonWidget> {
+public:
+    using WidgetPeer::WidgetPeer;
+    void SetText(const std::string& text) override { widget_->SetCaption(ToQt(text)); }
+    void SetFont(const TFont& font) override
+    {
+        // A font of its own, whose height, style and colour stay; where a stand-in face is
+        // wider than the designed one, the caption is narrowed just enough to fit the button.
+        widget_->SetCaptionFont(QtFont(font, widget_->font()));
+        SetTextColour(widget_, QPalette::ButtonText, font.Color);
+    }
+};
+
+using FramePeer = WidgetPeer<FrameWidget>;
+
+}  // namespace
+
+constexpr char ControlProperty[] = "velmarotControl";
+
+QWidget* WidgetOf(const TControl& control)
+{
+    return static_cast<const QtPeer&>(control.Peer()).Widget();
+}
+
+TControl* ControlOf(const QWidget* widget)
+{
+    return widget == nullptr ? nullptr
+                             : static_cast<TControl*>(widget->property(ControlProperty).value<void*>());
+}
+
+namespace {
+
+template <typename Peer, typename Widget, typename Owner>
+std::unique_ptr<face::ControlPeer> Made(Owner& owner, QWidget* place, QPalette::ColorRole role)
+{
+    auto* widget = new Widget(static_cast<Owner&>(owner), place);
+    widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(&owner)));
+    return std::make_unique<Peer>(widget, role);
+}
+
+}  // namespace
+
+}  // namespace velmarot::qt
+
+namespace velmarot::face {
+
+using namespace velmarot::qt;
+
+std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form,
+                                               ControlPeer* parent)
+{
+    QWidget* place = parent != nullptr ? static_cast<QtPeer*>(parent)->Widget()
+                                       : static_cast<FormWindow*>(WindowOf(form))->Client();
+    switch (kind) {
+    case Kind::Label:
+        return Made<LabelPeer, LabelWidget>(static_cast<TLabel&>(owner), place, QPalette::WindowText);
+    case Kind::Edit:
+        return Made<EditPeer, EditWidget>(static_cast<TEdit&>(owner), place, QPalette::Text);
+    case Kind::CheckBox:
+        return Made<CheckablePeer<CheckWidget>, CheckWidget>(static_cast<TCheckBox&>(owner), place,
+                                                             QPalette::WindowText);
+    case Kind::RadioButton:
+        return Made<CheckablePeer<RadioWidget>, RadioWidget>(static_cast<TRadioButton&>(owner),
+                                                             place, QPalette::WindowText);
+    case Kind::Button:
+        return Made<ButtonPeer, ButtonWidget>(static_cast<TButton&>(owner), place,
+                                              QPalette::ButtonText);
+    case Kind::GroupBox:
+        return Made<FramePeer, FrameWidget>(static_cast<TGroupBox&>(owner), place,
+                                            QPalette::WindowText);
+    }
+    return nullptr;
+}
+
+}  // namespace velmarot::face

@@ -1,0 +1,191 @@
+// The form's window over QMainWindow: frames, the client area below the menu bar, scrolling,
+// placement at the centre of the desktop, the close request and the menu bar's commands.
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include "toolkit/Peer.h"
+#include "toolkit/qt/Hooks.h"
+#include "toolkit/qt/QtFace.h"
+
+namespace velmarot::qt {
+
+FormWindow::FormWindow(TForm& owner)
+    : owner_(owner), scroller_(new QScrollArea(this)), client_(new QWidget)
+{
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
+    scroller_->setWidget(client_);
+    scroller_->setWidgetResizable(false);
+    setCentralWidget(scroller_);
+    SetBorderStyle(TBorderStyle::Sizeable);
+}
+
+void FormWindow::SetBorderStyle(TBorderStyle style)
+{
+    border_ = style;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style == TBorderStyle::Dialog)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    FitWindowToClient();
+}
+
+void FormWindow::SetClientSize(QSize size)
+{
+    client_->setFixedSize(size);
+    FitWindowToClient();
+}
+
+void FormWindow::FitWindowToClient()
+{
+    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const QSize whole(client_->width(), client_->height() + menuHeight);
+    if (border_ == TBorderStyle::Dialog) {
+        setFixedSize(whole);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(whole);
+    }
+}
+
+void FormWindow::CentreOnDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+void FormWindow::ShowWindow(bool centre)
+{
+    if (centre) {
+        FitWindowToClient();
+        CentreOnDesktop();
+        // The window manager's frame is known only once the window is mapped; then the outer
+        // frame is centred again, so the window does not sit half a caption bar too low.
+        recentrePending_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (recentrePending_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
+        && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        recentrePending_ = false;
+        CentreOnDesktop();
+    }
+    return handled;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The window system asked; the form decides through its own close path.
+    event->ignore();
+    owner_.PeerCloseRequested();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // F10 selects the menu bar, as Alt does: the menu bar watches the window for a lone Alt.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &press);
+        QCoreApplication::sendEvent(this, &release);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+namespace {
+
+class MenuCommand : public face::MenuPeer {
+public:
+    MenuCommand(TMenuItem& owner, QMainWindow* window, const QString& caption)
+        : action_(new QAction(caption, window))
+    {
+        window->menuBar()->addAction(action_);
+        QObject::connect(action_, &QAction::triggered, action_, [&owner] { owner.PeerClicked(); });
+    }
+    ~MenuCommand() override { delete action_; }
+    std::string Caption() const override { return FromQt(action_->text()); }
+    QAction* Action() const { return action_; }
+
+private:
+    QAction* action_;
+};
+
+class FormPeer : public face::FormPeer {
+public:
+    explicit FormPeer(TForm& owner) : window_(new FormWindow(owner)) {}
+    ~FormPeer() override { delete window_; }
+
+    FormWindow* Window() const { return window_; }
+
+    void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQt(caption)); }
+    void SetBorderStyle(TBorderStyle style) override { window_->SetBorderStyle(style); }
+    void SetFont(const TFont& font) override { window_->setFont(QtFont(font, window_->font())); }
+    void SetClientSize(TSize size) override { window_->SetClientSize({size.width, size.height}); }
+    TSize ClientSize() const override
+    {
+        return {window_->Client()->width(), window_->Client()->height()};
+    }
+    void Show(bool centre) override { window_->ShowWindow(centre); }
+    void Hide() override { window_->hide(); }
+    bool Visible() const override { return window_->isVisible(); }
+    int TextHeight(const TFont& font) const override
+    {
+        return QFontMetrics(QtFont(font, window_->font())).height();
+    }
+    std::unique_ptr<face::MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) override
+    {
+        auto command = std::make_unique<MenuCommand>(owner, window_, ToQt(caption));
+        window_->menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+        return command;
+    }
+    void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
+    {
+        QWidget::setTabOrder(static_cast<QtPeer*>(before)->Widget(),
+                             static_cast<QtPeer*>(after)->Widget());
+    }
+
+private:
+    FormWindow* window_;
+};
+
+}  // namespace
+
+QMainWindow* WindowOf(const TForm& form)
+{
+    return static_cast<const FormPeer&>(form.Peer()).Window();
+}
+
+QAction* ActionOf(const TMenuItem& item)
+{
+    return static_cast<const MenuCommand&>(item.Peer()).Action();
+}
+
+}  // namespace velmarot::qt
+
+namespace velmarot::face {
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner)
+{
+    return std::make_unique<qt::FormPeer>(owner);
+}
+
+}  // namespace velmarot::face
