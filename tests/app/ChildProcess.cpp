@@ -15,7 +15,8 @@
 namespace velmarot::testing {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& folder,
-                           const std::vector<std::string>& environment, int outputPipe)
+                           const std::vector<std::string>& environment, int outputPipe,
+                           int errorPipe)
 {
     pid_ = fork();
     if (pid_ < 0)
@@ -23,14 +24,17 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
     if (pid_ == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0)
             _exit(127);
-        for (const std::string& entry : environment)
-            putenv(const_cast<char*>(entry.c_str()));
-        if (outputPipe >= 0)
-            dup2(outputPipe, 1);
+        for (const std::string& entry : environment) {
+            if (entry.front() == '-')
+                unsetenv(entry.c_str() + 1);
+            else
+                putenv(const_cast<char*>(entry.c_str()));
+        }
         const int devNull = open("/dev/null", O_RDWR);
         dup2(devNull, 0);
-        if (outputPipe < 0)
-            dup2(devNull, 1);
+        dup2(outputPipe >= 0 ? outputPipe : devNull, 1);
+        if (errorPipe >= 0)
+            dup2(errorPipe, 2);
         std::vector<char*> argv;
         for (const std::string& part : command)
             argv.push_back(const_cast<char*>(part.c_str()));
@@ -56,7 +60,7 @@ bool ChildProcess::Running()
     if (done == 0)
         return true;
     if (done != pid_)
-        status_ = 0;
+        throw std::runtime_error("waiting for a child process failed");
     return false;
 }
 
@@ -70,16 +74,14 @@ int ChildProcess::WaitForExit(int seconds)
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
-XServer::XServer()
+XServer::XServer(WindowManager manager)
 {
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
-    // -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        "", std::vector<std::string>{}, fds[1]);
+        std::vector<std::string>{"bash", VELMAROT_XVFB_SCRIPT, "serve"}, "",
+        std::vector<std::string>{}, fds[1]);
     close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
@@ -88,8 +90,12 @@ XServer::XServer()
         number += c;
     close(fds[0]);
     if (number.empty())
-        throw std::runtime_error("Xvfb did not start");
+        throw std::runtime_error("Xvfb did not start (is it installed? scripts/install-deps test)");
     display_ = ":" + number;
+    if (manager == WindowManager::Openbox) {
+        manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, "",
+                                                  std::vector<std::string>{"DISPLAY=" + display_});
+    }
 }
 
 }  // namespace velmarot::testing

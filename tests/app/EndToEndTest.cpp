@@ -2,8 +2,12 @@
 // the file it writes read back byte for byte, and the window system's close request to end it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "ChildProcess.h"
 #include "TempDirectory.h"
@@ -31,9 +35,11 @@ protected:
     void Start(std::vector<std::string> arguments = {})
     {
         arguments.insert(arguments.begin(), VELMAROT_PROGRAM);
-        program = std::make_unique<ChildProcess>(arguments, folder.path().string(),
-                                                 std::vector<std::string>{"DISPLAY=" + server.display()});
-        session = std::make_unique<XSession>(server.display());
+        // The program picks its platform itself, as it does on a desktop.
+        program = std::make_unique<ChildProcess>(
+            arguments, folder.path().string(),
+            std::vector<std::string>{"DISPLAY=" + server->display(), "-QT_QPA_PLATFORM"});
+        session = std::make_unique<XSession>(server->display());
     }
 
     Window CountDialog() { return session->WaitForWindow(kCountTitle, WindowKind::Normal); }
@@ -83,7 +89,7 @@ protected:
 
     std::string FileBytes() { return ReadFileBytes(folder.path() / "admins_simple.ini"); }
 
-    XServer server;
+    std::unique_ptr<XServer> server = std::make_unique<XServer>();
     TempDirectory folder;
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
@@ -129,6 +135,105 @@ TEST_F(EndToEndTest, ArgumentsChangeNothing)
 
     session->RequestClose(dialog);  // the main window: closing it ends the program
     EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// The whole run as a keyboard user makes it: not one mouse event. Arrows pick the count and the
+// mode, Tab and Shift+Tab go round the fields, Space ticks a flag, Return presses the focused
+// button and closes the notices, Alt reaches the menu bar and Return runs "Заново!".
+TEST_F(EndToEndTest, KeyboardAloneRunsTwoAdminsAndRestarts)
+{
+    Start();
+    Window dialog = CountDialog();
+    ASSERT_NE(dialog, 0u) << "no count dialog";
+    session->PressKey("Right");  // from "Дальше!" onto "1 админ", which is checked
+    session->PressKey("Down");   // "2 админа"
+    session->PressKey("Tab");    // "Дальше!"
+    session->PressKey("Return");
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+
+    const auto typeAdmin = [&](const std::string& modeKeys, const std::string& nick,
+                               const std::string& identity, const std::string& immunity) {
+        for (char step : modeKeys)  // from the big button: R wraps onto the first mode, D moves down
+            session->PressKey(step == 'R' ? "Right" : "Down");
+        session->PressKey("Tab", true);  // back from the checked mode to the nick, selected
+        session->Type(form, nick);
+        session->PressKey("Tab");  // the mode
+        session->PressKey("Tab");  // the identity, selected
+        session->Type(form, identity);
+        session->PressKey("Tab");  // the immunity
+        session->Type(form, immunity);
+        session->PressKey("Tab");  // "Резервный слот"
+        session->PressKey("space");
+        for (int box = 2; box <= 17; ++box)  // past the other fifteen boxes to the big button
+            session->PressKey("Tab");
+        session->PressKey("Return");
+    };
+    typeAdmin("R", "Брелк", "STEAM_0:1:42", "99");
+    typeAdmin("RD", "Ник", "10.1.2.3", "5");
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(),
+              "\"STEAM_0:1:42\" \"99:a\"\r\n"
+              "\"!10.1.2.3\" \"5:a\"\r\n");
+
+    session->PressKey("Alt_L");
+    session->PressKey("Return");  // "Заново!"
+    ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Normal)) << "the menu did not restart";
+    ASSERT_NE(CountDialog(), 0u);
+    session->RequestClose(CountDialog());
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// Under a window manager the outer frame, caption bar included, stands in the middle of the
+// screen, for both windows.
+TEST_F(EndToEndTest, UnderAWindowManagerBothWindowsOpenCentred)
+{
+    server = std::make_unique<XServer>(XServer::WindowManager::Openbox);
+    Start();
+    const auto expectCentred = [&](Window window, const char* which) {
+        // The manager frames the window once it is mapped; the program centres it on that frame.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        XSession::Frame frame{};
+        int offX = 0, offY = 0;
+        do {
+            frame = session->FrameOf(window);
+            const Point screen = session->ScreenSize();
+            offX = frame.left + frame.width / 2 - screen.x / 2;
+            offY = frame.top + frame.height / 2 - screen.y / 2;
+        } while ((std::abs(offX) > 2 || std::abs(offY) > 2) && std::chrono::steady_clock::now() < deadline);
+        EXPECT_LE(std::abs(offX), 2) << which << " frame left " << frame.left << " width " << frame.width;
+        EXPECT_LE(std::abs(offY), 2) << which << " frame top " << frame.top << " height " << frame.height;
+        EXPECT_GT(frame.height, session->Height(window)) << which << ": no frame from the window manager";
+    };
+    Window dialog = CountDialog();
+    ASSERT_NE(dialog, 0u) << "no count dialog";
+    expectCentred(dialog, "count dialog");
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    expectCentred(form, "entry form");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// With no display to show anything on, the program says so in one line and ends with 1; it does
+// not abort.
+TEST(EndToEndNoDisplay, SaysSoInOneLineAndExitsWithOne)
+{
+    TempDirectory folder;
+    int errors[2];
+    ASSERT_EQ(pipe(errors), 0);
+    ChildProcess program({VELMAROT_PROGRAM}, folder.path().string(),
+                         {"DISPLAY=:987", "-QT_QPA_PLATFORM", "-WAYLAND_DISPLAY"}, -1, errors[1]);
+    close(errors[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    close(errors[0]);
+    EXPECT_EQ(program.WaitForExit(20), 1);
+    EXPECT_FALSE(program.EndedBySignal());
+    EXPECT_EQ(said, "velmarot: cannot open the display \":987\"\n");
 }
 
 }  // namespace

@@ -99,12 +99,16 @@ WindowKind XSession::KindOf(Window window)
     return kind;
 }
 
-Window XSession::FindWindow(const std::string& title, WindowKind kind, Window besides)
+// Searched below the root, a few levels deep: under a window manager the program's windows lie
+// inside the manager's frames.
+Window XSession::FindBelow(Window parent, const std::string& title, WindowKind kind, Window besides,
+                           int depth)
 {
-    Window root = 0, parent = 0;
+    Window root = 0, up = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0)
+        return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
@@ -113,10 +117,17 @@ Window XSession::FindWindow(const std::string& title, WindowKind kind, Window be
             continue;
         if (children[i] != besides && TitleOf(children[i]) == title && KindOf(children[i]) == kind)
             found = children[i];
+        else if (depth > 1)
+            found = FindBelow(children[i], title, kind, besides, depth - 1);
     }
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+Window XSession::FindWindow(const std::string& title, WindowKind kind, Window besides)
+{
+    return FindBelow(DefaultRootWindow(display_), title, kind, besides, 3);
 }
 
 Window XSession::WaitForWindow(const std::string& title, WindowKind kind, Window besides,
@@ -125,7 +136,7 @@ Window XSession::WaitForWindow(const std::string& title, WindowKind kind, Window
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
     while (Clock::now() < deadline) {
         if (Window w = FindWindow(title, kind, besides)) {
-            Pause(150);  // mapped; let the program paint and take input
+            Settle();
             return w;
         }
         Pause(20);
@@ -193,6 +204,7 @@ void XSession::WaitForFocus(Window window)
             return;
         Pause(10);
     }
+    throw std::runtime_error("the keyboard focus never came to the window " + TitleOf(window));
 }
 
 unsigned XSession::KeycodeFor(unsigned long keysym)
@@ -255,6 +267,45 @@ void XSession::PressReturn(Window window)
 {
     WaitForFocus(window);
     TapKey(XKeysymToKeycode(display_, XStringToKeysym("Return")));
+    Settle();
+}
+
+XSession::Frame XSession::FrameOf(Window window)
+{
+    const Point at = Origin(window);
+    long extents[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom frameExtents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display_, window, frameExtents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success && data != nullptr) {
+        for (unsigned long i = 0; i < count && i < 4; ++i)
+            extents[i] = reinterpret_cast<long*>(data)[i];
+        XFree(data);
+    }
+    return {at.x - static_cast<int>(extents[0]), at.y - static_cast<int>(extents[2]),
+            Width(window) + static_cast<int>(extents[0] + extents[1]),
+            Height(window) + static_cast<int>(extents[2] + extents[3])};
+}
+
+Point XSession::ScreenSize()
+{
+    return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+void XSession::PressKey(const std::string& name, bool shift)
+{
+    const unsigned code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+    if (code == 0)
+        throw std::runtime_error("no key " + name);
+    const unsigned shiftCode = XKeysymToKeycode(display_, XStringToKeysym("Shift_L"));
+    if (shift)
+        XTestFakeKeyEvent(display_, shiftCode, True, 0);
+    TapKey(code);
+    if (shift)
+        XTestFakeKeyEvent(display_, shiftCode, False, 0);
     Settle();
 }
 

@@ -35,8 +35,19 @@ public:
     int Height(Window window);
     int Width(Window window);
 
+    // The window's outer frame on the screen, the window manager's decoration included (the
+    // window itself when there is no window manager): left, top, width, height.
+    struct Frame {
+        int left, top, width, height;
+    };
+    Frame FrameOf(Window window);
+    Point ScreenSize();
+
     // A left click at a place given relative to the window's top-left corner.
     void Click(Window window, Point at);
+    // A key by its X name ("Tab", "Right", "space", "Return", "Alt_L", "F10"), with Shift held
+    // when asked, to whatever has the keyboard focus.
+    void PressKey(const std::string& name, bool shift = false);
     // Types the UTF-8 text into whatever has the keyboard focus of the window.
     void Type(Window window, const std::string& text);
     void PressReturn(Window window);
@@ -45,6 +56,7 @@ public:
 
 private:
     Window FindWindow(const std::string& title, WindowKind kind, Window besides = 0);
+    Window FindBelow(Window parent, const std::string& title, WindowKind kind, Window besides, int depth);
     std::string TitleOf(Window window);
     WindowKind KindOf(Window window);
     void WaitForFocus(Window window);

@@ -89,10 +89,10 @@ TEST_F(CountDialogTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall
     EXPECT_EQ(Count(5).Bounds().left, 16);
 
     window->resize(80, 90);
-    testing::Settle(20);
     auto* scroller = window->findChild<QAbstractScrollArea*>();
-    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(testing::WaitFor([&] {
+        return scroller->verticalScrollBar()->isVisible() && scroller->horizontalScrollBar()->isVisible();
+    })) << "no scroll bars on a window smaller than its contents";
     EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
 }
 

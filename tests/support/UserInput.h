@@ -41,8 +41,7 @@ void CommitFromInputMethod(TControl& control, const std::string& utf8);
 void RequestClose(TForm& form);
 // Waits until the window is on screen and active.
 bool WaitUntilActive(TForm& form);
-// Lets the platform deliver what it has queued for this long; never needed to wait for a
-// condition, only to let a window paint or a resize settle.
-void Settle(int milliseconds);
+// Waits, delivering events, until the condition holds; false when it never did within the time.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
 }  // namespace velmarot::testing

@@ -194,6 +194,29 @@ const EventRule kRules[] = {
      },
      {}},
     {"MenuItemClicked", [](Sandbox& f) { testing::ClickMenuItem(*f.item); }, {{"item click", 1}}},
+    // Alt alone, or F10, selects the menu bar; Return runs the command, Escape leaves the bar.
+    {"AltThenReturnRunsTheMenuCommand",
+     [](Sandbox& f) {
+         f.button->SetFocus();
+         testing::PressKeyOnFocus(Key::Alt);
+         testing::PressKeyOnFocus(Key::Return);
+     },
+     {{"item click", 1}}},
+    {"F10ThenReturnRunsTheMenuCommand",
+     [](Sandbox& f) {
+         f.button->SetFocus();
+         testing::PressKeyOnFocus(Key::F10);
+         testing::PressKeyOnFocus(Key::Return);
+     },
+     {{"item click", 1}}},
+    {"AltThenEscapeLeavesTheMenuBar",
+     [](Sandbox& f) {
+         f.button->SetFocus();
+         testing::PressKeyOnFocus(Key::Alt);
+         testing::PressKeyOnFocus(Key::Escape);
+         EXPECT_EQ(testing::PressKeyOnFocus(Key::Return), f.button);
+     },
+     {{"button click", 1}}},
     // The arrow keys move the focus among the controls of one parent, as in the classic form
     // library, and reach an unchecked radio button, which they check.
     {"ArrowFromButtonOntoUncheckedRadioChecksIt",

@@ -154,9 +154,9 @@ bool WaitUntilActive(TForm& form)
     return QTest::qWaitForWindowActive(qt::WindowOf(form));
 }
 
-void Settle(int milliseconds)
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
-    QTest::qWait(milliseconds);
+    return QTest::qWaitFor(condition, milliseconds);
 }
 
 }  // namespace velmarot::testing
