@@ -1,8 +1,17 @@
-# A Debian package by CPack: `cpack -G DEB` in a build folder. Its library dependencies come
-# from what the executable really links; the faces the design needs are named by hand.
-set(CPACK_GENERATOR DEB)
+# The packages CPack makes in a build folder: on Linux a Debian package (`cpack -G DEB`), whose
+# library dependencies come from what the executable really links and whose faces are named by
+# hand; for Windows a zip to download, the .exe and a short Russian read-me.
 set(CPACK_PACKAGE_NAME velmarot)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME velmarot-${PROJECT_VERSION}-windows-x64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Велмарот")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wizard that writes SourceMod's admins_simple.ini")
 # Debian wants each line of the long description under 80 characters.

@@ -308,7 +308,12 @@ TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)
     StartRun(1);
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
     Press();
-    ExpectFailedPressUndone(view, state, 0, "Is a directory");
+#ifdef _WIN32
+    const char* reason = "Permission denied";  // what the C run-time says of opening a folder
+#else
+    const char* reason = "Is a directory";
+#endif
+    ExpectFailedPressUndone(view, state, 0, reason);
 
     std::filesystem::remove(file);
     view.messages.clear();

@@ -85,7 +85,7 @@ bool FormWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     if (recentrePending_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
         && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
-        recentrePending_ = true;
+        recentrePending_ = false;
         CentreOnDesktop();
     }
     return handled;

@@ -1,0 +1,23 @@
+// What tests of the Win32 face may reach behind the toolkit's controls: the windows that stand
+// for them, to send them real window messages. Nothing outside toolkit/win32 and the tests
+// includes this.
+#pragma once
+
+#include "toolkit/win32/Win32Face.h"
+
+namespace velmarot::win32 {
+
+HWND WindowOfForm(const TForm& form);
+// The control's own window; null for a label or an empty frame, which its container paints.
+inline HWND HandleOf(const TControl& control)
+{
+    return static_cast<const Win32Peer&>(control.Peer()).Handle();
+}
+// The window a control lies in, and where in it.
+inline HWND ContainerOf(const TControl& control)
+{
+    return static_cast<const Win32Peer&>(control.Peer()).Place().Window();
+}
+UINT MenuIdOf(const TMenuItem& item);
+
+}  // namespace velmarot::win32

@@ -1,0 +1,840 @@
+// The controls over the Win32 API: edits and buttons are the system's own windows, subclassed to
+// report clicks and typed characters; labels and empty frames are painted by their container.
+// Peers change the controls and raise nothing; what the user does goes to the owning control.
+#include <algorithm>
+
+#include "toolkit/Guard.h"
+#include "toolkit/win32/Win32Face.h"
+
+namespace velmarot::win32 {
+
+std::wstring Wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& utf16)
+{
+    if (utf16.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), narrow.data(),
+                        length, nullptr, nullptr);
+    return narrow;
+}
+
+int Dpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+namespace {
+
+bool FaceInstalled(const std::wstring& name)
+{
+    // Asked by name, the font mapper names whatever it picked; a face that is installed (or that
+    // the system replaces by one it has) keeps its name.
+    HDC screen = GetDC(nullptr);
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, name.c_str(), LF_FACESIZE);
+    HFONT font = CreateFontIndirectW(&wanted);
+    HGDIOBJ old = SelectObject(screen, font);
+    wchar_t picked[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, picked);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return lstrcmpiW(picked, name.c_str()) == 0;
+}
+
+}  // namespace
+
+HFONT MakeFont(const TFont& font, HFONT base)
+{
+    LOGFONTW logical{};
+    if (base != nullptr)
+        GetObjectW(base, sizeof logical, &logical);
+    else
+        logical.lfCharSet = DEFAULT_CHARSET;
+    for (const std::string& name : font.Names) {
+        const std::wstring wide = Wide(name);
+        if (FaceInstalled(wide) || &name == &font.Names.back()) {
+            lstrcpynW(logical.lfFaceName, wide.c_str(), LF_FACESIZE);
+            break;
+        }
+    }
+    if (font.Height > 0)
+        logical.lfHeight = -MulDiv(font.Height, Dpi(), 96);
+    logical.lfItalic = font.Italic ? TRUE : FALSE;
+    logical.lfUnderline = font.Underline ? TRUE : FALSE;
+    logical.lfWeight = FW_NORMAL;
+    logical.lfQuality = CLEARTYPE_QUALITY;
+    return CreateFontIndirectW(&logical);
+}
+
+int TextHeightOf(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+namespace {
+
+constexpr wchar_t PeerProperty[] = L"VelmarotPeer";
+
+COLORREF ColourOf(TColor colour, COLORREF fallback)
+{
+    switch (colour) {
+    case TColor::clBlue:
+        return RGB(0, 0, 255);
+    case TColor::clRed:
+        return RGB(255, 0, 0);
+    default:
+        return fallback;
+    }
+}
+
+SIZE TextExtent(HFONT font, const std::wstring& text, UINT format, int width = 0)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    RECT r{0, 0, width, 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+RECT RectOf(const Box& b)
+{
+    return {b.left, b.top, b.left + b.width, b.top + b.height};
+}
+
+}  // namespace
+
+bool IsFormWindow(HWND window)
+{
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpW(name, FormClass) == 0;
+}
+
+Win32Peer* PeerOfWindow(HWND window)
+{
+    return static_cast<Win32Peer*>(GetPropW(window, PeerProperty));
+}
+
+void SetPeerOfWindow(HWND window, Win32Peer* peer)
+{
+    SetPropW(window, PeerProperty, peer);
+}
+
+HFONT Win32Peer::Font() const
+{
+    return font_ != nullptr ? font_ : container_.Font();
+}
+
+void Container::Forget(Win32Peer* child)
+{
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    if (pressed_ == child)
+        pressed_ = nullptr;
+}
+
+void Container::Repaint(const Box& area)
+{
+    const RECT r = RectOf(area);
+    InvalidateRect(Window(), &r, TRUE);
+}
+
+Win32Peer* Container::WindowlessAt(POINT at)
+{
+    // The last painted lies on top.
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Win32Peer* child = *it;
+        const RECT r = RectOf(child->Where());
+        if (child->Windowless() && child->IsVisible() && PtInRect(&r, at))
+            return child;
+    }
+    return nullptr;
+}
+
+LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        PaintBackground(dc);
+        for (Win32Peer* child : children_) {
+            if (child->Windowless() && child->IsVisible())
+                child->PaintOn(dc);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (lParam != 0) {
+            if (Win32Peer* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam)))
+                peer->Command(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (Win32Peer* peer = PeerOfWindow(item->hwndItem))
+            peer->Draw(*item);
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN: {
+        pressed_ = WindowlessAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        if (pressed_ != nullptr)
+            SetCapture(window);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        Win32Peer* pressed = pressed_;
+        pressed_ = nullptr;
+        if (GetCapture() == window)
+            ReleaseCapture();
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const RECT r = pressed != nullptr ? RectOf(pressed->Where()) : RECT{};
+        if (pressed != nullptr && PtInRect(&r, at))
+            pressed->Clicked();
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            POINT at;
+            GetCursorPos(&at);
+            ScreenToClient(window, &at);
+            if (Win32Peer* under = WindowlessAt(at); under != nullptr && under->ShowsHand()) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    handled = false;
+    return 0;
+}
+
+LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* container = static_cast<Container*>(GetPropW(window, L"VelmarotContainer"));
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        container = static_cast<Container*>(create->lpCreateParams);
+        SetPropW(window, L"VelmarotContainer", container);
+    }
+    if (message == WM_NCDESTROY)
+        RemovePropW(window, L"VelmarotContainer");
+    if (container != nullptr) {
+        bool handled = false;
+        LRESULT result = 0;
+        Guarded([&] { result = container->Handle(window, message, wParam, lParam, handled); });
+        if (handled)
+            return result;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+namespace {
+
+// Labels: painted by their container, beneath its windowed controls.
+class LabelPeer : public Win32Peer {
+public:
+    LabelPeer(TLabel& owner, Container& container) : Win32Peer(owner, container)
+    {
+        container.Adopt(this);
+    }
+    ~LabelPeer() override { container_.Forget(this); }
+
+    void SetBounds(const Box& b) override
+    {
+        container_.Repaint(bounds_);
+        bounds_ = b;
+        container_.Repaint(bounds_);
+    }
+    Box Bounds() const override { return bounds_; }
+    void SetVisible(bool visible) override
+    {
+        visible_ = visible;
+        container_.Repaint(bounds_);
+    }
+    void SetEnabled(bool enabled) override
+    {
+        enabled_ = enabled;
+        container_.Repaint(bounds_);
+    }
+    void SetText(const std::string& text) override
+    {
+        text_ = Wide(text);
+        container_.Repaint(bounds_);
+    }
+    std::string Text() const override { return Narrow(text_); }
+    void SetFont(const TFont& font) override
+    {
+        if (font_ != nullptr)
+            DeleteObject(font_);
+        font_ = MakeFont(font, container_.Font());
+        colour_ = font.Color;
+        container_.Repaint(bounds_);
+    }
+    void SetFocus() override {}
+    bool Focused() const override { return false; }
+    TSize CaptionSize() const override
+    {
+        const SIZE size = TextExtent(Font(), text_.empty() ? L" " : text_, Format());
+        return {text_.empty() ? bounds_.width : size.cx, size.cy};
+    }
+    void SetWordWrap(bool wrap) override { wrap_ = wrap; }
+    void SetLinkLook() override { link_ = true; }
+
+    void PaintOn(HDC dc) override
+    {
+        HGDIOBJ old = SelectObject(dc, Font());
+        RECT r = RectOf(bounds_);
+        const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+        if (link_) {
+            // A link lying over the same words in a sentence hides just those words: its
+            // background goes under its own text only.
+            const SIZE text = TextExtent(Font(), text_, Format());
+            RECT under{r.left, r.top, std::min(r.right, r.left + static_cast<LONG>(text.cx)), r.bottom};
+            FillRect(dc, &under, face);
+        } else {
+            FillRect(dc, &r, face);
+        }
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, enabled_ ? ColourOf(colour_, GetSysColor(COLOR_WINDOWTEXT))
+                                  : GetSysColor(COLOR_GRAYTEXT));
+        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r, Format());
+        SelectObject(dc, old);
+    }
+    void Clicked() override { static_cast<TLabel&>(owner_).PeerClicked(); }
+    bool ShowsHand() const override { return link_; }
+
+private:
+    UINT Format() const
+    {
+        // Plain text: runs of spaces stay and an ampersand is no mnemonic.
+        return DT_LEFT | DT_TOP | DT_NOPREFIX | (wrap_ ? DT_WORDBREAK : DT_SINGLELINE);
+    }
+
+    std::wstring text_;
+    bool wrap_ = false;
+    bool link_ = false;
+};
+
+// A window the system makes (an edit or a button), with its procedure subclassed.
+class WindowPeer : public Win32Peer {
+public:
+    WindowPeer(TControl& owner, Container& container, const wchar_t* windowClass, DWORD style,
+               DWORD extendedStyle = 0)
+        : Win32Peer(owner, container)
+    {
+        handle_ = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0,
+                                  0, 0, container.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetPeerOfWindow(handle_, this);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(container.Font()), FALSE);
+        // Windows of one container take the focus in the order they were made.
+        SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclassed)));
+        container.Adopt(this);
+    }
+    ~WindowPeer() override
+    {
+        container_.Forget(this);
+        DestroyWindow(handle_);
+        if (font_ != nullptr)
+            DeleteObject(font_);
+    }
+
+    HWND Handle() const override { return handle_; }
+    void SetBounds(const Box& b) override
+    {
+        bounds_ = b;
+        MoveWindow(handle_, b.left, b.top, b.width, b.height, TRUE);
+    }
+    Box Bounds() const override { return bounds_; }
+    void SetVisible(bool visible) override
+    {
+        visible_ = visible;
+        ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    void SetEnabled(bool enabled) override
+    {
+        enabled_ = enabled;
+        EnableWindow(handle_, enabled ? TRUE : FALSE);
+    }
+    void SetText(const std::string& text) override { SetWindowTextW(handle_, Wide(text).c_str()); }
+    std::string Text() const override
+    {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+        return Narrow(text);
+    }
+    void SetFont(const TFont& font) override
+    {
+        HFONT previous = font_;
+        font_ = MakeFont(font, container_.Font());
+        colour_ = font.Color;
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        if (previous != nullptr)
+            DeleteObject(previous);
+    }
+    void SetTabStop(bool stop) override
+    {
+        LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+        style = stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        SetWindowLongPtrW(handle_, GWL_STYLE, style);
+    }
+    void SetFocus() override { ::SetFocus(handle_); }
+    bool Focused() const override { return GetFocus() == handle_; }
+    TSize CaptionSize() const override
+    {
+        const SIZE size = TextExtent(Font(), Wide(Text()), DT_SINGLELINE | DT_NOPREFIX);
+        return {size.cx, size.cy};
+    }
+
+    // What the subclass sees before the system's own procedure; handled messages stop there.
+    virtual bool Intercept(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/)
+    {
+        return false;
+    }
+    LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return CallWindowProcW(original_, handle_, message, wParam, lParam);
+    }
+
+private:
+    static LRESULT CALLBACK Subclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* peer = static_cast<WindowPeer*>(PeerOfWindow(window));
+        LRESULT result = 0;
+        bool handled = false;
+        Guarded([&] { handled = peer->Intercept(message, wParam, lParam, result); });
+        return handled ? result : peer->CallOriginal(message, wParam, lParam);
+    }
+
+    HWND handle_ = nullptr;
+    WNDPROC original_ = nullptr;
+};
+
+// Typed characters that reach a key filter: printable ones, backspace, return and escape.
+bool TypesACharacter(char32_t c)
+{
+    return c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != 0x7F);
+}
+
+class EditPeer : public WindowPeer {
+public:
+    EditPeer(TEdit& owner, Container& container)
+        : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+    {
+        reveal_ = CreateWindowExW(0, L"BUTTON", L"Показать пароль", WS_CHILD | BS_OWNERDRAW, 0, 0, 0, 0,
+                                  Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+
+    void SetText(const std::string& text) override
+    {
+        quiet_ = true;
+        WindowPeer::SetText(text);
+        quiet_ = false;
+    }
+    void SetBounds(const Box& b) override
+    {
+        WindowPeer::SetBounds(b);
+        PlaceReveal();
+    }
+    void SetMaxLength(int length) override { SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
+    void SetMasked(bool masked) override
+    {
+        // Masked text is never cleared on its own; the eye inside the field shows it.
+        masked_ = masked;
+        shown_ = false;
+        ApplyMask();
+        ShowWindow(reveal_, masked ? SW_SHOWNA : SW_HIDE);
+        SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked ? RevealWidth() + 2 : 0));
+    }
+    void Command(WORD code) override
+    {
+        if (code == EN_CHANGE && !quiet_)
+            static_cast<TEdit&>(owner_).PeerChanged();
+    }
+
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        auto& edit = static_cast<TEdit&>(owner_);
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // the second press of a double click arms a click too
+            armed_ = true;
+            return false;
+        case WM_LBUTTONUP: {
+            result = CallOriginal(message, wParam, lParam);
+            RECT inside;
+            GetClientRect(Handle(), &inside);
+            const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const bool click = armed_ && PtInRect(&inside, at);
+            armed_ = false;
+            if (click)
+                edit.PeerClicked();
+            return true;
+        }
+        case WM_CHAR:
+        case WM_IME_CHAR:
+            return edit.OnKeyPress && Filter(static_cast<wchar_t>(wParam), lParam, result);
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lParam) == reveal_) {
+                shown_ = !shown_;
+                ApplyMask();
+                return true;
+            }
+            return false;
+        case WM_DRAWITEM:
+            DrawEye(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A character goes to the filter once whole: the two halves of a surrogate pair together.
+    bool Filter(wchar_t unit, LPARAM lParam, LRESULT& result)
+    {
+        char32_t typed = unit;
+        if (IS_HIGH_SURROGATE(unit)) {
+            pendingHigh_ = unit;
+            result = 0;
+            return true;
+        }
+        if (IS_LOW_SURROGATE(unit) && pendingHigh_ != 0)
+            typed = 0x10000 + ((static_cast<char32_t>(pendingHigh_) - 0xD800) << 10) + (unit - 0xDC00);
+        pendingHigh_ = 0;
+        if (!TypesACharacter(typed))
+            return false;
+        const char32_t kept = static_cast<TEdit&>(owner_).PeerKeyTyped(typed);
+        if (kept != 0) {
+            if (kept < 0x10000) {
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(kept), lParam);
+            } else {
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(0xD800 + ((kept - 0x10000) >> 10)), lParam);
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(0xDC00 + ((kept - 0x10000) & 0x3FF)), lParam);
+            }
+        }
+        result = 0;
+        return true;
+    }
+
+    void ApplyMask()
+    {
+        SendMessageW(Handle(), EM_SETPASSWORDCHAR, masked_ && !shown_ ? 0x25CF : 0, 0);
+        InvalidateRect(Handle(), nullptr, TRUE);
+        InvalidateRect(reveal_, nullptr, TRUE);
+    }
+    int RevealWidth() const { return std::max(12, bounds_.height - 4); }
+    void PlaceReveal()
+    {
+        RECT inside;
+        GetClientRect(Handle(), &inside);
+        const int width = RevealWidth();
+        MoveWindow(reveal_, inside.right - width, 0, width, inside.bottom, TRUE);
+    }
+    void DrawEye(const DRAWITEMSTRUCT& item)
+    {
+        HDC dc = item.hDC;
+        const RECT r = item.rcItem;
+        FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+        const int cx = static_cast<int>(r.left + r.right) / 2, cy = static_cast<int>(r.top + r.bottom) / 2;
+        const int w = static_cast<int>(r.right - r.left) / 2 - 1, h = std::max(2, static_cast<int>(r.bottom - r.top) / 4);
+        HPEN pen = CreatePen(PS_SOLID, 1, shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Ellipse(dc, cx - w, cy - h, cx + w, cy + h);
+        SelectObject(dc, GetStockObject(DC_BRUSH));
+        SetDCBrushColor(dc, shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60));
+        Ellipse(dc, cx - h / 2 - 1, cy - h / 2 - 1, cx + h / 2 + 1, cy + h / 2 + 1);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+        DeleteObject(pen);
+    }
+
+    HWND reveal_ = nullptr;
+    bool quiet_ = false;
+    bool armed_ = false;
+    bool masked_ = false;
+    bool shown_ = false;
+    wchar_t pendingHigh_ = 0;
+};
+
+DWORD ButtonStyle(face::Kind kind)
+{
+    switch (kind) {
+    case face::Kind::CheckBox:
+        return BS_CHECKBOX;  // the toolkit checks it, so every change raises its click exactly once
+    case face::Kind::RadioButton:
+        return BS_RADIOBUTTON;
+    default:
+        return BS_PUSHBUTTON;
+    }
+}
+
+class ButtonPeer : public WindowPeer {
+public:
+    ButtonPeer(TControl& owner, Container& container, face::Kind kind)
+        : WindowPeer(owner, container, L"BUTTON", ButtonStyle(kind)), kind_(kind)
+    {
+    }
+
+    void SetChecked(bool checked) override
+    {
+        SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    bool Checked() const override { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    TSize CaptionSize() const override
+    {
+        TSize size = WindowPeer::CaptionSize();
+        if (kind_ != face::Kind::Button)  // the box, and the room between it and the caption
+            size.width += MulDiv(13 + 3 + 2, Dpi(), 96);
+        return size;
+    }
+    void SetFont(const TFont& font) override
+    {
+        WindowPeer::SetFont(font);
+        // A caption in a colour of its own is drawn by the face.
+        if (kind_ == face::Kind::Button && font.Color != TColor::clDefault)
+            SendMessageW(Handle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+    }
+    void Command(WORD code) override
+    {
+        if (code != BN_CLICKED)
+            return;
+        switch (kind_) {
+        case face::Kind::CheckBox:
+            static_cast<TCheckBox&>(owner_).PeerClicked();
+            break;
+        case face::Kind::RadioButton:
+            static_cast<TRadioButton&>(owner_).PeerClicked();
+            break;
+        default:
+            static_cast<TButton&>(owner_).PeerClicked();
+            break;
+        }
+    }
+    void Draw(const DRAWITEMSTRUCT& item) override
+    {
+        HDC dc = item.hDC;
+        RECT r = item.rcItem;
+        const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+        DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+        const std::wstring caption = Wide(Text());
+        // Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
+        HFONT fitted = FittedFont(caption, r.right - r.left - 8);
+        HGDIOBJ old = SelectObject(dc, fitted);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, IsWindowEnabled(Handle()) ? ColourOf(colour_, GetSysColor(COLOR_BTNTEXT))
+                                                   : GetSysColor(COLOR_GRAYTEXT));
+        if (pushed)
+            OffsetRect(&r, 1, 1);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        if (fitted != Font())
+            DeleteObject(fitted);
+        if (item.itemState & ODS_FOCUS) {
+            RECT focus = item.rcItem;
+            InflateRect(&focus, -4, -4);
+            DrawFocusRect(dc, &focus);
+        }
+    }
+    bool IsPushButton() const { return kind_ == face::Kind::Button; }
+
+private:
+    HFONT FittedFont(const std::wstring& caption, int room)
+    {
+        const SIZE needed = TextExtent(Font(), caption, DT_SINGLELINE | DT_NOPREFIX);
+        if (needed.cx <= room || room <= 0)
+            return Font();
+        LOGFONTW logical{};
+        GetObjectW(Font(), sizeof logical, &logical);
+        HDC screen = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(screen, Font());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * room / needed.cx));
+        return CreateFontIndirectW(&logical);
+    }
+
+    face::Kind kind_;
+};
+
+}  // namespace
+
+bool IsPushButtonWindow(HWND window)
+{
+    auto* peer = dynamic_cast<ButtonPeer*>(PeerOfWindow(window));
+    return peer != nullptr && peer->IsPushButton();
+}
+
+bool MovesByArrows(HWND window)
+{
+    return dynamic_cast<ButtonPeer*>(PeerOfWindow(window)) != nullptr;
+}
+
+// A frame: painted by its container until it holds controls; then a container window of its own.
+class FramePeer : public Win32Peer, public Container {
+public:
+    FramePeer(TGroupBox& owner, Container& container) : Win32Peer(owner, container)
+    {
+        container.Adopt(this);
+    }
+    ~FramePeer() override
+    {
+        container_.Forget(this);
+        if (window_ != nullptr)
+            DestroyWindow(window_);
+    }
+
+    HWND Handle() const override { return window_; }
+    HWND Window() override { return EnsureWindow(); }
+    HFONT Font() const override { return Win32Peer::Font(); }
+
+    HWND EnsureWindow()
+    {
+        if (window_ != nullptr)
+            return window_;
+        window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FrameClass, L"", WS_CHILD | WS_CLIPCHILDREN, bounds_.left,
+                                  bounds_.top, bounds_.width, bounds_.height, container_.Window(),
+                                  nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(this));
+        SetPeerOfWindow(window_, this);
+        SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (visible_)
+            ShowWindow(window_, SW_SHOWNA);
+        container_.Repaint(bounds_);
+        return window_;
+    }
+
+    void SetBounds(const Box& b) override
+    {
+        container_.Repaint(bounds_);
+        bounds_ = b;
+        if (window_ != nullptr)
+            MoveWindow(window_, b.left, b.top, b.width, b.height, TRUE);
+        container_.Repaint(bounds_);
+    }
+    Box Bounds() const override { return bounds_; }
+    void SetVisible(bool visible) override
+    {
+        visible_ = visible;
+        if (window_ != nullptr)
+            ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+        container_.Repaint(bounds_);
+    }
+    void SetEnabled(bool enabled) override
+    {
+        enabled_ = enabled;
+        if (window_ != nullptr)
+            EnableWindow(window_, enabled ? TRUE : FALSE);
+    }
+    void SetText(const std::string& text) override
+    {
+        caption_ = Wide(text);
+        container_.Repaint(bounds_);
+        if (window_ != nullptr)
+            InvalidateRect(window_, nullptr, TRUE);
+    }
+    std::string Text() const override { return Narrow(caption_); }
+    void SetFont(const TFont& font) override
+    {
+        font_ = MakeFont(font, container_.Font());
+    }
+    void SetFocus() override {}
+    bool Focused() const override { return false; }
+    TSize CaptionSize() const override
+    {
+        const SIZE size = TextExtent(Font(), caption_, DT_SINGLELINE | DT_NOPREFIX);
+        return {size.cx, size.cy};
+    }
+
+    void PaintOn(HDC dc) override { PaintFrame(dc, bounds_.left, bounds_.top); }
+    bool Windowless() const override { return window_ == nullptr; }
+
+protected:
+    void PaintBackground(HDC dc) override
+    {
+        RECT all{0, 0, bounds_.width, bounds_.height};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        PaintFrame(dc, 0, 0);
+    }
+
+private:
+    // The etched line with the caption standing in a gap of its top edge.
+    void PaintFrame(HDC dc, int left, int top)
+    {
+        HGDIOBJ old = SelectObject(dc, Font());
+        const SIZE text = TextExtent(Font(), caption_, DT_SINGLELINE | DT_NOPREFIX);
+        RECT line{left, top + text.cy / 2, left + bounds_.width, top + bounds_.height};
+        DrawEdge(dc, &line, EDGE_ETCHED, BF_RECT);
+        RECT gap{left + 6, top, left + 6 + text.cx + 4, top + text.cy};
+        FillRect(dc, &gap, GetSysColorBrush(COLOR_BTNFACE));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(enabled_ ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        RECT caption{left + 8, top, left + 8 + text.cx, top + text.cy};
+        DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &caption,
+                  DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+    }
+
+    HWND window_ = nullptr;
+    std::wstring caption_;
+};
+
+}  // namespace velmarot::win32
+
+namespace velmarot::face {
+
+using namespace velmarot::win32;
+
+std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form, ControlPeer* parent)
+{
+    Container& place = parent != nullptr ? static_cast<Container&>(*static_cast<FramePeer*>(parent))
+                                         : ClientOf(form);
+    if (parent != nullptr)
+        static_cast<FramePeer*>(parent)->EnsureWindow();
+    switch (kind) {
+    case Kind::Label:
+        return std::make_unique<LabelPeer>(static_cast<TLabel&>(owner), place);
+    case Kind::Edit:
+        return std::make_unique<EditPeer>(static_cast<TEdit&>(owner), place);
+    case Kind::GroupBox:
+        return std::make_unique<FramePeer>(static_cast<TGroupBox&>(owner), place);
+    default:
+        return std::make_unique<ButtonPeer>(owner, place, kind);
+    }
+}
+
+}  // namespace velmarot::face

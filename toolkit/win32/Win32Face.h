@@ -1,0 +1,111 @@
+// The Win32 face's windows: the form's top-level window, the containers that hold controls (the
+// form's client area and the group boxes that have controls), and one peer per control. Labels
+// and empty frames have no window of their own: their container paints them beneath its
+// windowed controls, in creation order, as the classic form library paints its graphic controls.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/Peer.h"
+
+namespace velmarot::win32 {
+
+std::wstring Wide(const std::string& utf8);
+std::string Narrow(const std::wstring& utf16);
+
+// The pixels per inch the program draws at; designs are made at 96.
+int Dpi();
+HFONT MakeFont(const TFont& font, HFONT base);
+int TextHeightOf(HFONT font);
+
+class Container;
+
+class Win32Peer : public face::ControlPeer {
+public:
+    Win32Peer(TControl& owner, Container& container) : owner_(owner), container_(container) {}
+
+    TControl& Owner() const { return owner_; }
+    Container& Place() const { return container_; }
+    // The control's own window; null for one its container paints.
+    virtual HWND Handle() const { return nullptr; }
+    // A notification the control sent its container (WM_COMMAND's code).
+    virtual void Command(WORD /*code*/) {}
+    // Paints a windowless control onto its container's surface.
+    virtual void PaintOn(HDC /*dc*/) {}
+    // An owner-drawn control draws itself.
+    virtual void Draw(const DRAWITEMSTRUCT& /*item*/) {}
+    // A left click on a windowless control.
+    virtual void Clicked() {}
+    virtual bool ShowsHand() const { return false; }
+    virtual bool Windowless() const { return Handle() == nullptr; }
+    bool IsVisible() const { return visible_; }
+    const Box& Where() const { return bounds_; }
+    HFONT Font() const;
+
+protected:
+    TControl& owner_;
+    Container& container_;
+    Box bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    HFONT font_ = nullptr;  // its own; the container's otherwise
+    TColor colour_ = TColor::clDefault;
+};
+
+// A window that holds controls: the form's client area or a group box with controls in it.
+class Container {
+public:
+    virtual ~Container() = default;
+    virtual HWND Window() = 0;
+    virtual HFONT Font() const = 0;
+    void Adopt(Win32Peer* child) { children_.push_back(child); }
+    void Forget(Win32Peer* child);
+    const std::vector<Win32Peer*>& Children() const { return children_; }
+
+    // Its window procedure's work, shared by every kind of container.
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    void Repaint(const Box& area);
+
+protected:
+    virtual void PaintBackground(HDC /*dc*/) {}
+    Win32Peer* WindowlessAt(POINT at);
+
+    std::vector<Win32Peer*> children_;
+    Win32Peer* pressed_ = nullptr;
+};
+
+// Window classes, registered once when the platform opens.
+extern const wchar_t FormClass[];
+extern const wchar_t ClientClass[];
+extern const wchar_t FrameClass[];
+LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The form a top-level window belongs to, for the message loop's keyboard handling.
+bool IsFormWindow(HWND window);
+// The peer a control's window is, or null.
+Win32Peer* PeerOfWindow(HWND window);
+void SetPeerOfWindow(HWND window, Win32Peer* peer);
+
+// Whether the control's window is a push button; whether the arrow keys move the focus from it.
+bool IsPushButtonWindow(HWND window);
+bool MovesByArrows(HWND window);
+
+// One turn of the message loop for a message: the keyboard rules first, then the dialog
+// manager's navigation, then the window's own procedure.
+void Deliver(MSG& message);
+
+Container& ClientOf(TForm& form);
+
+}  // namespace velmarot::win32

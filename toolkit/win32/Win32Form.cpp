@@ -1,0 +1,403 @@
+// The form's window over the Win32 API: its frame, the client area below the menu bar (scrolled
+// when the window is smaller than it), placement at the centre of the desktop, the close request,
+// the menu bar's commands, and the keyboard of the classic form library in the message loop.
+#include <algorithm>
+
+#include "toolkit/Guard.h"
+#include "toolkit/win32/Hooks.h"
+#include "toolkit/win32/Win32Face.h"
+
+namespace velmarot::win32 {
+
+const wchar_t FormClass[] = L"VelmarotForm";
+const wchar_t ClientClass[] = L"VelmarotClient";
+const wchar_t FrameClass[] = L"VelmarotFrame";
+
+namespace {
+
+class MenuCommand : public face::MenuPeer {
+public:
+    MenuCommand(TMenuItem& owner, std::wstring caption, UINT id)
+        : owner_(owner), caption_(std::move(caption)), id_(id)
+    {
+    }
+    std::string Caption() const override { return Narrow(caption_); }
+    UINT Id() const { return id_; }
+    TMenuItem& Owner() const { return owner_; }
+
+private:
+    TMenuItem& owner_;
+    std::wstring caption_;
+    UINT id_;
+};
+
+class FormPeer;
+
+// The surface the controls lie on, below the menu bar; it moves when the window scrolls.
+class ClientArea : public Container {
+public:
+    explicit ClientArea(FormPeer& form) : form_(form) {}
+    HWND Window() override { return window_; }
+    HFONT Font() const override { return font_; }
+
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    FormPeer& form_;
+
+protected:
+    void PaintBackground(HDC dc) override
+    {
+        RECT all;
+        GetClientRect(window_, &all);
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    }
+};
+
+constexpr UINT FirstMenuId = 100;
+
+class FormPeer : public face::FormPeer {
+public:
+    explicit FormPeer(TForm& owner) : owner_(owner), client_(*this)
+    {
+        window_ = CreateWindowExW(0, FormClass, L"", StyleFor(TBorderStyle::Sizeable), CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
+                                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
+                                          nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(&client_));
+    }
+    ~FormPeer() override
+    {
+        DestroyWindow(window_);
+        if (client_.font_ != nullptr)
+            DeleteObject(client_.font_);
+        if (menu_ != nullptr && GetMenu(window_) == nullptr)
+            DestroyMenu(menu_);
+    }
+
+    ClientArea& Client() { return client_; }
+    HWND Window() const { return window_; }
+
+    void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Wide(caption).c_str()); }
+    void SetBorderStyle(TBorderStyle style) override
+    {
+        border_ = style;
+        SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(StyleFor(style)));
+        SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExtendedStyleFor(style)));
+        if (style == TBorderStyle::Dialog) {
+            // The window menu of a dialog frame holds Move and Close only.
+            HMENU system = GetSystemMenu(window_, FALSE);
+            for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+                DeleteMenu(system, command, MF_BYCOMMAND);
+        }
+        FitWindowToClient();
+    }
+    void SetFont(const TFont& font) override
+    {
+        HFONT previous = client_.font_;
+        client_.font_ = MakeFont(font, nullptr);
+        if (previous != nullptr)
+            DeleteObject(previous);
+    }
+    void SetClientSize(TSize size) override
+    {
+        clientSize_ = size;
+        MoveWindow(client_.window_, 0, 0, size.width, size.height, TRUE);
+        FitWindowToClient();
+    }
+    TSize ClientSize() const override { return clientSize_; }
+    void Show(bool centre) override
+    {
+        if (centre) {
+            FitWindowToClient();
+            CentreOnDesktop();
+        }
+        ShowWindow(window_, SW_SHOW);
+        SetForegroundWindow(window_);
+        if (GetActiveWindow() == window_)
+            FocusFirstWhenNothingHasIt();
+    }
+    void Hide() override { ShowWindow(window_, SW_HIDE); }
+    bool Visible() const override { return IsWindowVisible(window_) != FALSE; }
+    int TextHeight(const TFont& font) const override
+    {
+        HFONT made = MakeFont(font, nullptr);
+        const int height = TextHeightOf(made);
+        DeleteObject(made);
+        return height;
+    }
+    std::unique_ptr<face::MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) override
+    {
+        if (menu_ == nullptr)
+            menu_ = CreateMenu();
+        const UINT id = FirstMenuId + static_cast<UINT>(commands_.size());
+        auto command = std::make_unique<MenuCommand>(owner, Wide(caption), id);
+        AppendMenuW(menu_, MF_STRING, id, Wide(caption).c_str());
+        SetMenu(window_, menu_);
+        DrawMenuBar(window_);
+        commands_.push_back(command.get());
+        FitWindowToClient();
+        return command;
+    }
+    void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
+    {
+        // The dialog manager's Tab follows the windows' order; controls of one container are
+        // put in the order asked, and those of a group box follow it as one.
+        HWND first = static_cast<Win32Peer*>(before)->Handle();
+        HWND second = static_cast<Win32Peer*>(after)->Handle();
+        if (first != nullptr && second != nullptr && GetParent(first) == GetParent(second))
+            SetWindowPos(second, first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+    {
+        handled = true;
+        switch (message) {
+        case WM_CLOSE:
+            owner_.PeerCloseRequested();  // the form decides through its own close path
+            return 0;
+        case WM_COMMAND:
+            if (lParam == 0 && HIWORD(wParam) == 0) {
+                for (MenuCommand* command : commands_) {
+                    if (command->Id() == LOWORD(wParam))
+                        command->Owner().PeerClicked();
+                }
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                lastFocus_ = GetFocus();
+            } else {
+                if (lastFocus_ != nullptr && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_)
+                    && IsWindowEnabled(lastFocus_))
+                    SetFocus(lastFocus_);
+                else
+                    FocusFirstWhenNothingHasIt();
+                return 0;
+            }
+            break;
+        case WM_SIZE:
+            UpdateScrollBars();
+            break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
+        case WM_GETMINMAXINFO:
+            if (border_ == TBorderStyle::Dialog && outer_.cx > 0) {
+                auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+                limits->ptMinTrackSize = {outer_.cx, outer_.cy};
+                limits->ptMaxTrackSize = {outer_.cx, outer_.cy};
+                return 0;
+            }
+            break;
+        default:
+            break;
+        }
+        handled = false;
+        return 0;
+    }
+
+private:
+    static DWORD StyleFor(TBorderStyle style)
+    {
+        // The sizeable frame has no caption-bar buttons and no window menu at all.
+        return style == TBorderStyle::Dialog ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
+                                             : WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    }
+    static DWORD ExtendedStyleFor(TBorderStyle style)
+    {
+        return WS_EX_CONTROLPARENT | (style == TBorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0);
+    }
+
+    void FitWindowToClient()
+    {
+        RECT outer{0, 0, clientSize_.width, clientSize_.height};
+        AdjustWindowRectEx(&outer, StyleFor(border_), menu_ != nullptr, ExtendedStyleFor(border_));
+        outer_ = {outer.right - outer.left, outer.bottom - outer.top};
+        SetWindowPos(window_, nullptr, 0, 0, outer_.cx, outer_.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A menu bar that wraps takes more room than one line: fit once more to what is left.
+        RECT inside;
+        GetClientRect(window_, &inside);
+        if (inside.bottom - inside.top != clientSize_.height && inside.bottom > 0) {
+            outer_.cy += clientSize_.height - (inside.bottom - inside.top);
+            SetWindowPos(window_, nullptr, 0, 0, outer_.cx, outer_.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+
+    // The outer frame, caption bar included, in the middle of the desktop spanning every monitor.
+    void CentreOnDesktop()
+    {
+        RECT frame;
+        GetWindowRect(window_, &frame);
+        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        const int desktopWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+        const int desktopHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        SetWindowPos(window_, nullptr, left + std::max(0, (desktopWidth - width) / 2),
+                     top + std::max(0, (desktopHeight - height) / 2), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void FocusFirstWhenNothingHasIt()
+    {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            return;
+        if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE))
+            SetFocus(first);
+    }
+
+    void UpdateScrollBars()
+    {
+        RECT inside;
+        GetClientRect(window_, &inside);
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0,
+                            (bar == SB_HORZ ? clientSize_.width : clientSize_.height) - 1,
+                            static_cast<UINT>(bar == SB_HORZ ? inside.right : inside.bottom), 0, 0};
+            info.nPos = bar == SB_HORZ ? scroll_.x : scroll_.y;
+            SetScrollInfo(window_, bar, &info, TRUE);
+            GetScrollInfo(window_, bar, &info);
+            (bar == SB_HORZ ? scroll_.x : scroll_.y) = info.nPos;
+        }
+        MoveWindow(client_.window_, -scroll_.x, -scroll_.y, clientSize_.width, clientSize_.height, TRUE);
+    }
+
+    void Scroll(int bar, WORD request)
+    {
+        SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+        GetScrollInfo(window_, bar, &info);
+        int position = info.nPos;
+        switch (request) {
+        case SB_LINEUP: position -= 8; break;
+        case SB_LINEDOWN: position += 8; break;
+        case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
+        case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: position = info.nTrackPos; break;
+        default: break;
+        }
+        info.fMask = SIF_POS;
+        info.nPos = position;
+        SetScrollInfo(window_, bar, &info, TRUE);
+        GetScrollInfo(window_, bar, &info);
+        (bar == SB_HORZ ? scroll_.x : scroll_.y) = info.nPos;
+        MoveWindow(client_.window_, -scroll_.x, -scroll_.y, clientSize_.width, clientSize_.height, TRUE);
+    }
+
+    TForm& owner_;
+    HWND window_ = nullptr;
+    ClientArea client_;
+    HMENU menu_ = nullptr;
+    std::vector<MenuCommand*> commands_;
+    TBorderStyle border_ = TBorderStyle::Sizeable;
+    TSize clientSize_;
+    SIZE outer_{0, 0};
+    POINT scroll_{0, 0};
+    HWND lastFocus_ = nullptr;
+};
+
+FormPeer* FormOf(HWND window)
+{
+    return static_cast<FormPeer*>(GetPropW(window, L"VelmarotForm"));
+}
+
+}  // namespace
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetPropW(window, L"VelmarotForm", create->lpCreateParams);
+    }
+    if (message == WM_NCDESTROY)
+        RemovePropW(window, L"VelmarotForm");
+    if (FormPeer* form = FormOf(window)) {
+        bool handled = false;
+        LRESULT result = 0;
+        Guarded([&] { result = form->Handle(message, wParam, lParam, handled); });
+        if (handled)
+            return result;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+Container& ClientOf(TForm& form)
+{
+    return static_cast<FormPeer&>(form.Peer()).Client();
+}
+
+HWND WindowOfForm(const TForm& form)
+{
+    return static_cast<const FormPeer&>(form.Peer()).Window();
+}
+
+UINT MenuIdOf(const TMenuItem& item)
+{
+    return static_cast<const MenuCommand&>(item.Peer()).Id();
+}
+
+namespace {
+
+// The classic form library's keys, before the dialog manager sees them: the arrows move the
+// focus among the controls of one parent from a button, check box or radio button, and Return
+// presses the focused push button.
+bool HandledByTheToolkit(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    HWND focus = GetFocus();
+    if (focus == nullptr || (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_SHIFT)) < 0)
+        return false;
+    int step = 0;
+    switch (message.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        step = -1;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        step = 1;
+        break;
+    case VK_RETURN:
+        if (IsPushButtonWindow(focus)) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+    if (!MovesByArrows(focus))
+        return false;
+    Win32Peer* peer = PeerOfWindow(focus);
+    Guarded([&] { peer->Owner().PeerArrowKey(step); });
+    return true;
+}
+
+}  // namespace
+
+void Deliver(MSG& message)
+{
+    if (HandledByTheToolkit(message))
+        return;
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && IsFormWindow(root) && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+}  // namespace velmarot::win32
+
+namespace velmarot::face {
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner)
+{
+    return std::make_unique<win32::FormPeer>(owner);
+}
+
+}  // namespace velmarot::face

@@ -1,0 +1,87 @@
+// The Win32 program behind the toolkit: its window classes, the message loop, the modal boxes
+// and the browser.
+#include "toolkit/win32/Win32Face.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "toolkit/Guard.h"
+
+namespace velmarot::face {
+namespace {
+
+void RegisterClass(const wchar_t* name, WNDPROC procedure, HICON icon)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = name == win32::FormClass ? 0 : CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
+class Win32Platform : public Platform {
+public:
+    Win32Platform()
+    {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        // MAINICON: the icon of every window and of the task bar's buttons.
+        HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+        RegisterClass(win32::FormClass, win32::FormProcedure, icon);
+        RegisterClass(win32::ClientClass, win32::ContainerProcedure, nullptr);
+        RegisterClass(win32::FrameClass, win32::ContainerProcedure, nullptr);
+    }
+};
+
+int loopDepth = 0;
+
+}  // namespace
+
+std::unique_ptr<Platform> OpenPlatform(const char*)
+{
+    // A Windows desktop always has a display; arguments are not looked at.
+    return std::make_unique<Win32Platform>();
+}
+
+void SetIdentity(const std::string&, const std::string&)
+{
+    // On Windows the program's name and version are its resources'.
+}
+
+void RunLoop()
+{
+    ++loopDepth;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        win32::Deliver(message);
+    --loopDepth;
+}
+
+void QuitLoop()
+{
+    // With no loop running there is nothing to end, and the quit message would end the next
+    // loop there is, a modal box's, at once.
+    if (loopDepth > 0)
+        PostQuitMessage(0);
+}
+
+void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text)
+{
+    // No owner: centred on the screen; task-modal: every window of the program waits for it.
+    MessageBoxW(nullptr, win32::Wide(text).c_str(), win32::Wide(caption).c_str(),
+                MB_OK | MB_TASKMODAL | (icon == BoxIcon::Stop ? MB_ICONSTOP : 0));
+}
+
+void OpenWebAddress(const std::string& address)
+{
+    HWND owner = GetActiveWindow();
+    ShellExecuteW(owner, L"open", win32::Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace velmarot::face
