@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <cctype>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -115,7 +116,8 @@ Window XSession::FindBelow(Window parent, const std::string& title, WindowKind k
         if (XGetWindowAttributes(display_, children[i], &attributes) == 0
             || attributes.map_state != IsViewable)
             continue;
-        if (children[i] != besides && TitleOf(children[i]) == title && KindOf(children[i]) == kind)
+        if (children[i] != besides && TitleOf(children[i]) == title
+            && (kind == WindowKind::Any || KindOf(children[i]) == kind))
             found = children[i];
         else if (depth > 1)
             found = FindBelow(children[i], title, kind, besides, depth - 1);
@@ -155,6 +157,18 @@ bool XSession::WaitUntilGone(const std::string& title, WindowKind kind, int seco
     return false;
 }
 
+bool XSession::WaitUntilUnmapped(Window window, int seconds)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < deadline) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, window, &attributes) == 0 || attributes.map_state != IsViewable)
+            return true;
+        Pause(20);
+    }
+    return false;
+}
+
 Point XSession::Origin(Window window)
 {
     int x = 0, y = 0;
@@ -186,8 +200,14 @@ void XSession::Settle()
 void XSession::Click(Window window, Point at)
 {
     const Point origin = Origin(window);
+    // At a person's pace: the pointer arrives, then the button goes down and up. Wine takes the
+    // press for one at the pointer's last place it has seen.
     XTestFakeMotionEvent(display_, DefaultScreen(display_), origin.x + at.x, origin.y + at.y, 0);
+    XSync(display_, False);
+    Pause(15);
     XTestFakeButtonEvent(display_, 1, True, 0);
+    XSync(display_, False);
+    Pause(15);
     XTestFakeButtonEvent(display_, 1, False, 0);
     Settle();
 }
@@ -260,6 +280,59 @@ void XSession::Type(Window window, const std::string& text)
     WaitForFocus(window);
     for (unsigned code : codes)
         TapKey(code);
+    Settle();
+}
+
+void XSession::TypeOnLayout(Window window, const std::string& text)
+{
+    int minimum = 0, maximum = 0;
+    XDisplayKeycodes(display_, &minimum, &maximum);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, minimum, maximum - minimum + 1, &perCode);
+    const unsigned shift = XKeysymToKeycode(display_, XStringToKeysym("Shift_L"));
+    WaitForFocus(window);
+    for (char32_t c : Decode(text)) {
+        // The legacy keysyms of Cyrillic letters are what a Russian layout has.
+        unsigned long wanted = KeysymOf(c);
+        if (c >= 0x410 && c <= 0x44F) {
+            static const char* const names[] = {
+                "Cyrillic_A", "Cyrillic_BE", "Cyrillic_VE", "Cyrillic_GHE", "Cyrillic_DE", "Cyrillic_IE",
+                "Cyrillic_ZHE", "Cyrillic_ZE", "Cyrillic_I", "Cyrillic_SHORTI", "Cyrillic_KA", "Cyrillic_EL",
+                "Cyrillic_EM", "Cyrillic_EN", "Cyrillic_O", "Cyrillic_PE", "Cyrillic_ER", "Cyrillic_ES",
+                "Cyrillic_TE", "Cyrillic_U", "Cyrillic_EF", "Cyrillic_HA", "Cyrillic_TSE", "Cyrillic_CHE",
+                "Cyrillic_SHA", "Cyrillic_SHCHA", "Cyrillic_HARDSIGN", "Cyrillic_YERU", "Cyrillic_SOFTSIGN",
+                "Cyrillic_E", "Cyrillic_YU", "Cyrillic_YA"};
+            const bool lower = c >= 0x430;
+            std::string name = names[(c - 0x410) % 32];
+            if (lower) {
+                std::string small = "Cyrillic_";
+                for (char ch : name.substr(9))
+                    small += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                name = small;
+            }
+            wanted = XStringToKeysym(name.c_str());
+        }
+        int code = 0, level = 0;
+        for (int k = minimum; k <= maximum && code == 0; ++k) {
+            for (int l = 0; l < 2 && l < perCode; ++l) {
+                if (map[(k - minimum) * perCode + l] == wanted) {
+                    code = k;
+                    level = l;
+                    break;
+                }
+            }
+        }
+        if (code == 0) {
+            XFree(map);
+            throw std::runtime_error("the keyboard layout has no key for a character of " + text);
+        }
+        if (level == 1)
+            XTestFakeKeyEvent(display_, shift, True, 0);
+        TapKey(static_cast<unsigned>(code));
+        if (level == 1)
+            XTestFakeKeyEvent(display_, shift, False, 0);
+    }
+    XFree(map);
     Settle();
 }
 

@@ -10,7 +10,7 @@
 
 namespace velmarot::testing {
 
-enum class WindowKind { Normal, Dialog };
+enum class WindowKind { Normal, Dialog, Any };
 
 struct Point {
     int x;
@@ -28,6 +28,8 @@ public:
     // it up to the time; 0 when none appears.
     Window WaitForWindow(const std::string& title, WindowKind kind, Window besides = 0,
                          int seconds = 20);
+    // Waits until the window is no longer viewable.
+    bool WaitUntilUnmapped(Window window, int seconds = 20);
     // Waits until no viewable window has this title and kind.
     bool WaitUntilGone(const std::string& title, WindowKind kind, int seconds = 20);
 
@@ -50,7 +52,14 @@ public:
     void PressKey(const std::string& name, bool shift = false);
     // Types the UTF-8 text into whatever has the keyboard focus of the window.
     void Type(Window window, const std::string& text);
+    // Types the text with the keys the keyboard layout already has, Shift held where the
+    // character is on the key's second level: for a program (Wine) that knows only the keys its
+    // layout had when it started. Fails loudly for a character the layout lacks.
+    void TypeOnLayout(Window window, const std::string& text);
     void PressReturn(Window window);
+    // Waits until the window has the keyboard focus (or the pointer decides it); throws when it
+    // never comes, which fails the test.
+    void WaitForFocus(Window window);
     // The close request a window manager sends for its close button (WM_DELETE_WINDOW).
     void RequestClose(Window window);
 
@@ -59,7 +68,6 @@ private:
     Window FindBelow(Window parent, const std::string& title, WindowKind kind, Window besides, int depth);
     std::string TitleOf(Window window);
     WindowKind KindOf(Window window);
-    void WaitForFocus(Window window);
     unsigned KeycodeFor(unsigned long keysym);
     void TapKey(unsigned keycode);
     void Settle();

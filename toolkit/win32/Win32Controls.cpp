@@ -126,6 +126,54 @@ RECT RectOf(const Box& b)
     return {b.left, b.top, b.left + b.width, b.top + b.height};
 }
 
+int WidthOf(HDC dc, const std::wstring& text)
+{
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// Word wrapping as the designs assume it: a run of spaces that reaches past the right edge ends
+// the line and is dropped, so a caption padded with spaces starts each item on a line of its own.
+// A line feed always ends a line.
+std::vector<std::wstring> WrappedParagraph(HDC dc, const std::wstring& text, int width)
+{
+    std::vector<std::wstring> lines(1);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t wordStart = text.find_first_not_of(L' ', at);
+        const std::wstring spaces = text.substr(at, (wordStart == std::wstring::npos ? text.size() : wordStart) - at);
+        if (wordStart == std::wstring::npos) {
+            lines.back() += spaces;
+            break;
+        }
+        std::size_t wordEnd = text.find(L' ', wordStart);
+        if (wordEnd == std::wstring::npos)
+            wordEnd = text.size();
+        const std::wstring word = text.substr(wordStart, wordEnd - wordStart);
+        if (!lines.back().empty() && WidthOf(dc, lines.back() + spaces + word) > width)
+            lines.push_back(word);
+        else
+            lines.back() += spaces + word;
+        at = wordEnd;
+    }
+    return lines;
+}
+
+std::vector<std::wstring> WrappedLines(HDC dc, const std::wstring& text, int width)
+{
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(L'\n', start);
+        const auto paragraph = WrappedParagraph(dc, text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start), width);
+        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+        if (end == std::wstring::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 bool IsFormWindow(HWND window)
@@ -327,7 +375,17 @@ public:
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, enabled_ ? ColourOf(colour_, GetSysColor(COLOR_WINDOWTEXT))
                                   : GetSysColor(COLOR_GRAYTEXT));
-        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r, Format());
+        if (wrap_) {
+            const int lineHeight = TextHeightOf(Font());
+            RECT line = r;
+            for (const std::wstring& text : WrappedLines(dc, text_, bounds_.width)) {
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line,
+                          DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
+                line.top += lineHeight;
+            }
+        } else {
+            DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r, Format());
+        }
         SelectObject(dc, old);
     }
     void Clicked() override { static_cast<TLabel&>(owner_).PeerClicked(); }

@@ -1,0 +1,147 @@
+// The Windows program, velmarot.exe, under Wine in a fresh prefix of its own, on an X server of
+// its own, used as a person uses it: real clicks and typing through XTest, the file it writes
+// read back byte for byte, and its exit code.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+#include "TempDirectory.h"
+#include "XSession.h"
+
+namespace velmarot::testing {
+namespace {
+
+const std::string kCountTitle = "Велмарот";
+const std::string kEntryTitle = "Велмарот (SourceMod)";
+constexpr int kEntryClientHeight = 423;
+
+
+// Where a person clicks, in design pixels of each window's client area. Without a window manager
+// Wine's X window holds the menu bar and the client area below it.
+Point CountButton(int n) { return {23, 32 + 16 * (n - 1)}; }
+constexpr Point kNext{101, 132};
+Point ModeButton(int n) { return {23, 36 + 24 * (n - 1)}; }
+constexpr Point kNick{341, 17};
+constexpr Point kIdentity{341, 49};
+constexpr Point kImmunity{393, 391};
+Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
+constexpr Point kGenerate{120, 368};
+
+class WineEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Wine knows the keys of the layout it starts with: a Russian one, as a user here has, with
+        // the digits and the punctuation the test types on its keys too.
+        ChildProcess layout({"setxkbmap", "-display", server.display(), "ru"}, "", {});
+        ASSERT_EQ(layout.WaitForExit(20), 0) << "setxkbmap failed";
+        session = std::make_unique<XSession>(server.display());
+        // Wine's own windows open as X windows of their own, driven by X input; it prepares a
+        // fresh prefix first, which takes a few seconds.
+        program = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"bash", VELMAROT_WINE_RUN, VELMAROT_WINDOWS_PROGRAM},
+            folder.path().string(),
+            std::vector<std::string>{"DISPLAY=" + server.display(), "VELMAROT_WINE_DISPLAY_GIVEN=1",
+                                     "VELMAROT_WINE_DESKTOP=0"});
+    }
+
+    Window Wait(const std::string& title, Window besides = 0, int seconds = 60)
+    {
+        return session->WaitForWindow(title, WindowKind::Any, besides, seconds);
+    }
+
+    // The entry form's window is 442 wide; the notices, which share its title, are not.
+    Window EntryForm()
+    {
+        for (int tries = 0; tries < 600; ++tries) {
+            Window w = Wait(kEntryTitle);
+            if (w != 0 && session->Width(w) == 442)
+                return w;
+        }
+        return 0;
+    }
+
+    void ClickEntry(Window form, Point at)
+    {
+        const int menu = session->Height(form) - kEntryClientHeight;
+        session->Click(form, {at.x, at.y + menu});
+    }
+
+    void ChooseCount(int n)
+    {
+        Window dialog = Wait(kCountTitle);
+        ASSERT_NE(dialog, 0u) << "no count dialog";
+        session->Click(dialog, CountButton(n));
+        session->Click(dialog, kNext);
+    }
+
+    void Describe(Window form, int mode, const std::string& nick, const std::string& identity,
+                  const std::string& immunity, std::initializer_list<int> flags)
+    {
+        ClickEntry(form, ModeButton(mode));
+        ClickEntry(form, kNick);  // the first click wipes the sample nick
+        session->TypeOnLayout(form, nick);
+        ClickEntry(form, kIdentity);
+        session->TypeOnLayout(form, identity);
+        ClickEntry(form, kImmunity);
+        session->TypeOnLayout(form, immunity);
+        for (int n : flags)
+            ClickEntry(form, FlagBox(n));
+    }
+
+    // A message box over the entry form, with this caption, answered with Return.
+    void AnswerBox(Window form, const std::string& caption, const char* which)
+    {
+        Window box = Wait(caption, form, 20);
+        ASSERT_NE(box, 0u) << "no " << which;
+        session->WaitForFocus(box);
+        session->PressKey("Return");
+        ASSERT_TRUE(session->WaitUntilUnmapped(box)) << which << " did not close";
+        session->WaitForFocus(form);  // the form takes input again once the box has let it go
+    }
+
+    std::string FileBytes() { return ReadFileBytes(folder.path() / "admins_simple.ini"); }
+
+    XServer server;
+    TempDirectory folder;
+    std::unique_ptr<ChildProcess> program;
+    std::unique_ptr<XSession> session;
+};
+
+TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)
+{
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+
+    Describe(form, 3, "Брелк", "пароль", "99", {16});
+    ClickEntry(form, kGenerate);
+
+    // An address with a port is refused, and mended by deleting the port.
+    Describe(form, 2, "Ник", "10.1.2.3:27015", "5", {2, 3});
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, "Ошибка", "refusal");
+    const std::string first = "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA\" \"99:z\" "
+                              "\"\xD0\xBF\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C\"\r\n";
+    EXPECT_EQ(FileBytes(), first);
+    ClickEntry(form, kIdentity);
+    for (int i = 0; i < 6; ++i)
+        session->PressKey("BackSpace");
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), first + "\"!10.1.2.3\" \"5:bc\"\r\n");
+
+    session->Click(form, {20, (session->Height(form) - kEntryClientHeight) / 2});  // "Заново!"
+    ASSERT_NE(Wait(kCountTitle), 0u) << "no count dialog after the restart";
+    ChooseCount(1);
+    form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form after the restart";
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
+}  // namespace
+}  // namespace velmarot::testing
