@@ -10,25 +10,12 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "DesignPlaces.h"
 #include "TempDirectory.h"
 #include "XSession.h"
 
 namespace velmarot::testing {
 namespace {
-
-const std::string kCountTitle = "Велмарот";
-const std::string kEntryTitle = "Велмарот (SourceMod)";
-constexpr int kEntryClientHeight = 423;
-
-// Where a person clicks, in design pixels of each window's client area.
-Point CountButton(int n) { return {23, 32 + 16 * (n - 1)}; }
-constexpr Point kNext{101, 132};
-Point ModeButton(int n) { return {23, 36 + 24 * (n - 1)}; }
-constexpr Point kNick{341, 17};
-constexpr Point kIdentity{341, 49};
-constexpr Point kImmunity{393, 391};
-Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
-constexpr Point kGenerate{120, 368};
 
 class EndToEndTest : public ::testing::Test {
 protected:

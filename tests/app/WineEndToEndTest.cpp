@@ -7,27 +7,12 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "DesignPlaces.h"
 #include "TempDirectory.h"
 #include "XSession.h"
 
 namespace velmarot::testing {
 namespace {
-
-const std::string kCountTitle = "Велмарот";
-const std::string kEntryTitle = "Велмарот (SourceMod)";
-constexpr int kEntryClientHeight = 423;
-
-
-// Where a person clicks, in design pixels of each window's client area. Without a window manager
-// Wine's X window holds the menu bar and the client area below it.
-Point CountButton(int n) { return {23, 32 + 16 * (n - 1)}; }
-constexpr Point kNext{101, 132};
-Point ModeButton(int n) { return {23, 36 + 24 * (n - 1)}; }
-constexpr Point kNick{341, 17};
-constexpr Point kIdentity{341, 49};
-constexpr Point kImmunity{393, 391};
-Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
-constexpr Point kGenerate{120, 368};
 
 class WineEndToEndTest : public ::testing::Test {
 protected:
@@ -63,6 +48,7 @@ protected:
         return 0;
     }
 
+    // Without a window manager Wine's X window holds the menu bar and, below it, the client area.
     void ClickEntry(Window form, Point at)
     {
         const int menu = session->Height(form) - kEntryClientHeight;
