@@ -157,15 +157,20 @@ char32_t TEdit::PeerKeyTyped(char32_t key)
     return key;
 }
 
-TCheckBox::TCheckBox(TWinControl& parent, std::string name)
-    : TControl(parent, std::move(name), face::Kind::CheckBox)
+TButtonControl::TButtonControl(TWinControl& parent, std::string name, face::Kind kind)
+    : TControl(parent, std::move(name), kind)
 {
     Peer().SetTabStop(true);
 }
 
-void TCheckBox::SetCaption(const std::string& caption)
+void TButtonControl::PeerClicked()
 {
-    Peer().SetText(caption);
+    RaiseEvent(OnClick, this);
+}
+
+TCheckBox::TCheckBox(TWinControl& parent, std::string name)
+    : TButtonControl(parent, std::move(name), face::Kind::CheckBox)
+{
 }
 
 void TCheckBox::SetChecked(bool checked)
@@ -182,14 +187,9 @@ void TCheckBox::PeerClicked()
 }
 
 TRadioButton::TRadioButton(TWinControl& parent, std::string name)
-    : TControl(parent, std::move(name), face::Kind::RadioButton)
+    : TButtonControl(parent, std::move(name), face::Kind::RadioButton)
 {
     Peer().SetTabStop(false);
-}
-
-void TRadioButton::SetCaption(const std::string& caption)
-{
-    Peer().SetText(caption);
 }
 
 void TRadioButton::SetCheckedQuietly(bool checked)
@@ -222,19 +222,8 @@ void TRadioButton::PeerClicked()
 }
 
 TButton::TButton(TWinControl& parent, std::string name)
-    : TControl(parent, std::move(name), face::Kind::Button)
+    : TButtonControl(parent, std::move(name), face::Kind::Button)
 {
-    Peer().SetTabStop(true);
-}
-
-void TButton::SetCaption(const std::string& caption)
-{
-    Peer().SetText(caption);
-}
-
-void TButton::PeerClicked()
-{
-    RaiseEvent(OnClick, this);
 }
 
 TGroupBox::TGroupBox(TWinControl& parent, std::string name)

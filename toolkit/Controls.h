@@ -148,59 +148,54 @@ private:
     bool masked_ = false;
 };
 
-class TCheckBox : public TControl {
+// What check boxes, radio buttons and push buttons share: a caption, a click, the focus by Tab
+// and the arrow keys.
+class TButtonControl : public TControl {
 public:
-    TCheckBox(TWinControl& parent, std::string name);
-
     std::string Caption() const { return Peer().Text(); }
-    void SetCaption(const std::string& caption);
-    bool Checked() const { return Peer().Checked(); }
-    void SetChecked(bool checked);
+    void SetCaption(const std::string& caption) { Peer().SetText(caption); }
 
     TNotifyEvent OnClick;
-    // For the face: a click or the space bar.
-    void PeerClicked();
+    // For the face: a click, or the space bar (and Return for a push button).
+    virtual void PeerClicked();
 
 protected:
+    TButtonControl(TWinControl& parent, std::string name, face::Kind kind);
+
     bool TakesFocus() const override { return true; }
     bool ArrowsMoveFocus() const override { return true; }
 };
 
-class TRadioButton : public TControl {
+class TCheckBox : public TButtonControl {
+public:
+    TCheckBox(TWinControl& parent, std::string name);
+
+    bool Checked() const { return Peer().Checked(); }
+    void SetChecked(bool checked);
+    // A click flips the state, which raises the click.
+    void PeerClicked() override;
+};
+
+class TRadioButton : public TButtonControl {
 public:
     TRadioButton(TWinControl& parent, std::string name);
 
-    std::string Caption() const { return Peer().Text(); }
-    void SetCaption(const std::string& caption);
     bool Checked() const { return Peer().Checked(); }
     void SetChecked(bool checked);
-
-    TNotifyEvent OnClick;
-    void PeerClicked();
+    // A click checks it; one on the checked button raises nothing.
+    void PeerClicked() override;
 
 protected:
-    bool TakesFocus() const override { return true; }
-    bool ArrowsMoveFocus() const override { return true; }
     void FocusedByArrow() override { SetChecked(true); }
 
 private:
     void SetCheckedQuietly(bool checked);
 };
 
-class TButton : public TControl {
+// Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
+class TButton : public TButtonControl {
 public:
     TButton(TWinControl& parent, std::string name);
-
-    std::string Caption() const { return Peer().Text(); }
-    // Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
-    void SetCaption(const std::string& caption);
-
-    TNotifyEvent OnClick;
-    void PeerClicked();
-
-protected:
-    bool TakesFocus() const override { return true; }
-    bool ArrowsMoveFocus() const override { return true; }
 };
 
 // A captioned frame that holds controls; also stands for a radio group without items.

@@ -46,7 +46,6 @@ Box TForm::Scaled(const Box& design) const
 
 void TForm::SetClientSize(int designWidth, int designHeight)
 {
-    designClient_ = {designWidth, designHeight};
     peer_->SetClientSize({Scaled(designWidth), Scaled(designHeight)});
 }
 

@@ -83,7 +83,6 @@ private:
     TFont font_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     double scale_ = 1.0;
-    TSize designClient_;
     bool visible_ = false;
     bool placed_ = false;
     bool closing_ = false;

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "DesignPlaces.h"
+#include "EntryDriver.h"
 #include "TempDirectory.h"
 #include "XSession.h"
 
@@ -27,38 +27,25 @@ protected:
             arguments, folder.path().string(),
             std::vector<std::string>{"DISPLAY=" + server->display(), "-QT_QPA_PLATFORM"});
         session = std::make_unique<XSession>(server->display());
+        driver = std::make_unique<EntryDriver>(*session, EntryDriver::Typing::BoundKeys);
     }
 
     Window CountDialog() { return session->WaitForWindow(kCountTitle, WindowKind::Normal); }
     Window EntryForm() { return session->WaitForWindow(kEntryTitle, WindowKind::Normal); }
 
-    // Clicks in the entry form's client area, which lies below its menu bar.
-    void ClickEntry(Window form, Point at)
-    {
-        const int menu = session->Height(form) - kEntryClientHeight;
-        session->Click(form, {at.x, at.y + menu});
-    }
+    void ClickEntry(Window form, Point at) { driver->ClickEntry(form, at); }
 
     void ChooseCount(int n)
     {
         Window dialog = CountDialog();
         ASSERT_NE(dialog, 0u) << "no count dialog";
-        session->Click(dialog, CountButton(n));
-        session->Click(dialog, kNext);
+        driver->ChooseCount(dialog, n);
     }
 
     void EnterAdmin(Window form, int mode, const std::string& nick, const std::string& identity,
                     const std::string& immunity, std::initializer_list<int> flags)
     {
-        ClickEntry(form, ModeButton(mode));
-        ClickEntry(form, kNick);  // the first click wipes the sample nick
-        session->Type(form, nick);
-        ClickEntry(form, kIdentity);
-        session->Type(form, identity);
-        ClickEntry(form, kImmunity);
-        session->Type(form, immunity);
-        for (int n : flags)
-            ClickEntry(form, FlagBox(n));
+        driver->Describe(form, mode, nick, identity, immunity, flags);
         ClickEntry(form, kGenerate);
     }
 
@@ -80,6 +67,7 @@ protected:
     TempDirectory folder;
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
+    std::unique_ptr<EntryDriver> driver;
 };
 
 TEST_F(EndToEndTest, TwoAdminsThenARestartedRunOfOneThenCloseEndsWithZero)

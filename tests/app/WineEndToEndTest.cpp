@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "DesignPlaces.h"
+#include "EntryDriver.h"
 #include "TempDirectory.h"
 #include "XSession.h"
 
@@ -23,6 +23,7 @@ protected:
         ChildProcess layout({"setxkbmap", "-display", server.display(), "ru"}, "", {});
         ASSERT_EQ(layout.WaitForExit(20), 0) << "setxkbmap failed";
         session = std::make_unique<XSession>(server.display());
+        driver = std::make_unique<EntryDriver>(*session, EntryDriver::Typing::LayoutKeys);
         // Wine's own windows open as X windows of their own, driven by X input; it prepares a
         // fresh prefix first, which takes a few seconds.
         program = std::make_unique<ChildProcess>(
@@ -49,32 +50,19 @@ protected:
     }
 
     // Without a window manager Wine's X window holds the menu bar and, below it, the client area.
-    void ClickEntry(Window form, Point at)
-    {
-        const int menu = session->Height(form) - kEntryClientHeight;
-        session->Click(form, {at.x, at.y + menu});
-    }
+    void ClickEntry(Window form, Point at) { driver->ClickEntry(form, at); }
 
     void ChooseCount(int n)
     {
         Window dialog = Wait(kCountTitle);
         ASSERT_NE(dialog, 0u) << "no count dialog";
-        session->Click(dialog, CountButton(n));
-        session->Click(dialog, kNext);
+        driver->ChooseCount(dialog, n);
     }
 
     void Describe(Window form, int mode, const std::string& nick, const std::string& identity,
                   const std::string& immunity, std::initializer_list<int> flags)
     {
-        ClickEntry(form, ModeButton(mode));
-        ClickEntry(form, kNick);  // the first click wipes the sample nick
-        session->TypeOnLayout(form, nick);
-        ClickEntry(form, kIdentity);
-        session->TypeOnLayout(form, identity);
-        ClickEntry(form, kImmunity);
-        session->TypeOnLayout(form, immunity);
-        for (int n : flags)
-            ClickEntry(form, FlagBox(n));
+        driver->Describe(form, mode, nick, identity, immunity, flags);
     }
 
     // A message box over the entry form, with this caption, answered with Return.
@@ -94,6 +82,7 @@ protected:
     TempDirectory folder;
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
+    std::unique_ptr<EntryDriver> driver;
 };
 
 TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)

@@ -339,8 +339,7 @@ void XSession::TypeOnLayout(Window window, const std::string& text)
 void XSession::PressReturn(Window window)
 {
     WaitForFocus(window);
-    TapKey(XKeysymToKeycode(display_, XStringToKeysym("Return")));
-    Settle();
+    PressKey("Return");
 }
 
 XSession::Frame XSession::FrameOf(Window window)

@@ -278,43 +278,6 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
-CheckWidget::CheckWidget(TCheckBox& owner, QWidget* parent) : QCheckBox(parent), owner_(owner) {}
-
-void CheckWidget::nextCheckState()
-{
-    owner_.PeerClicked();  // the toolkit changes the state and raises the click
-}
-
-void CheckWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (const int step = ArrowStep(event)) {
-        owner_.PeerArrowKey(step);
-        return;
-    }
-    QCheckBox::keyPressEvent(event);
-}
-
-RadioWidget::RadioWidget(TRadioButton& owner, QWidget* parent) : QRadioButton(parent), owner_(owner)
-{
-    // The toolkit unchecks the siblings itself, so that unchecking from code is possible and
-    // raises nothing.
-    setAutoExclusive(false);
-}
-
-void RadioWidget::nextCheckState()
-{
-    owner_.PeerClicked();
-}
-
-void RadioWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (const int step = ArrowStep(event)) {
-        owner_.PeerArrowKey(step);
-        return;
-    }
-    QRadioButton::keyPressEvent(event);
-}
-
 ButtonWidget::ButtonWidget(TButton& owner, QWidget* parent) : QPushButton(parent), owner_(owner)
 {
     setAutoDefault(true);  // Return presses the button that has the focus, as Space does

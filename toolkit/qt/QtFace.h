@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,28 +80,38 @@ private:
     bool quiet_ = false;
 };
 
-class CheckWidget : public QCheckBox {
+// A check box or radio button: a click or the space bar asks the toolkit, which changes the
+// state itself and raises the click; the arrow keys move the focus as the toolkit says.
+template <typename Base>
+class BoxWidget : public Base {
 public:
-    CheckWidget(TCheckBox& owner, QWidget* parent);
+    BoxWidget(TButtonControl& owner, QWidget* parent) : Base(parent), owner_(owner) {}
 
 protected:
-    void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override { owner_.PeerClicked(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (const int step = ArrowStep(event)) {
+            owner_.PeerArrowKey(step);
+            return;
+        }
+        Base::keyPressEvent(event);
+    }
 
 private:
-    TCheckBox& owner_;
+    TButtonControl& owner_;
 };
 
-class RadioWidget : public QRadioButton {
+using CheckWidget = BoxWidget<QCheckBox>;
+
+class RadioWidget : public BoxWidget<QRadioButton> {
 public:
-    RadioWidget(TRadioButton& owner, QWidget* parent);
-
-protected:
-    void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    TRadioButton& owner_;
+    RadioWidget(TButtonControl& owner, QWidget* parent) : BoxWidget(owner, parent)
+    {
+        // The toolkit unchecks the siblings itself, so that unchecking from code is possible
+        // and raises nothing.
+        setAutoExclusive(false);
+    }
 };
 
 class ButtonWidget : public QPushButton {

@@ -687,19 +687,8 @@ public:
     }
     void Command(WORD code) override
     {
-        if (code != BN_CLICKED)
-            return;
-        switch (kind_) {
-        case face::Kind::CheckBox:
-            static_cast<TCheckBox&>(owner_).PeerClicked();
-            break;
-        case face::Kind::RadioButton:
-            static_cast<TRadioButton&>(owner_).PeerClicked();
-            break;
-        default:
-            static_cast<TButton&>(owner_).PeerClicked();
-            break;
-        }
+        if (code == BN_CLICKED)
+            static_cast<TButtonControl&>(owner_).PeerClicked();
     }
     void Draw(const DRAWITEMSTRUCT& item) override
     {

@@ -31,18 +31,14 @@ private:
     UINT id_;
 };
 
-class FormPeer;
-
 // The surface the controls lie on, below the menu bar; it moves when the window scrolls.
 class ClientArea : public Container {
 public:
-    explicit ClientArea(FormPeer& form) : form_(form) {}
     HWND Window() override { return window_; }
     HFONT Font() const override { return font_; }
 
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
-    FormPeer& form_;
 
 protected:
     void PaintBackground(HDC dc) override
@@ -57,7 +53,7 @@ constexpr UINT FirstMenuId = 100;
 
 class FormPeer : public face::FormPeer {
 public:
-    explicit FormPeer(TForm& owner) : owner_(owner), client_(*this)
+    explicit FormPeer(TForm& owner) : owner_(owner)
     {
         window_ = CreateWindowExW(0, FormClass, L"", StyleFor(TBorderStyle::Sizeable), CW_USEDEFAULT,
                                   CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);

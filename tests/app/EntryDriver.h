@@ -1,0 +1,71 @@
+// The windows' titles, where a person clicks in them (design pixels of each window's client
+// area), and a person filling them in, for every end-to-end test: the Linux program's and the
+// Windows program's.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "XSession.h"
+
+namespace velmarot::testing {
+
+inline const std::string kCountTitle = "Велмарот";
+inline const std::string kEntryTitle = "Велмарот (SourceMod)";
+inline constexpr int kEntryClientHeight = 423;
+
+inline Point CountButton(int n) { return {23, 32 + 16 * (n - 1)}; }
+inline constexpr Point kNext{101, 132};
+inline Point ModeButton(int n) { return {23, 36 + 24 * (n - 1)}; }
+inline constexpr Point kNick{341, 17};
+inline constexpr Point kIdentity{341, 49};
+inline constexpr Point kImmunity{393, 391};
+inline Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
+inline constexpr Point kGenerate{120, 368};
+
+class EntryDriver {
+public:
+    // Types with keys bound for each character, or, for a program that knows only the keys its
+    // layout had when it started (Wine), with the layout's own keys.
+    enum class Typing { BoundKeys, LayoutKeys };
+
+    EntryDriver(XSession& session, Typing typing) : session_(session), typing_(typing) {}
+
+    void Type(Window window, const std::string& text)
+    {
+        typing_ == Typing::BoundKeys ? session_.Type(window, text) : session_.TypeOnLayout(window, text);
+    }
+
+    // Clicks in the entry form's client area, which lies below its menu bar.
+    void ClickEntry(Window form, Point at)
+    {
+        const int menu = session_.Height(form) - kEntryClientHeight;
+        session_.Click(form, {at.x, at.y + menu});
+    }
+
+    void ChooseCount(Window dialog, int n)
+    {
+        session_.Click(dialog, CountButton(n));
+        session_.Click(dialog, kNext);
+    }
+
+    void Describe(Window form, int mode, const std::string& nick, const std::string& identity,
+                  const std::string& immunity, std::initializer_list<int> flags)
+    {
+        ClickEntry(form, ModeButton(mode));
+        ClickEntry(form, kNick);  // the first click wipes the sample nick
+        Type(form, nick);
+        ClickEntry(form, kIdentity);
+        Type(form, identity);
+        ClickEntry(form, kImmunity);
+        Type(form, immunity);
+        for (int n : flags)
+            ClickEntry(form, FlagBox(n));
+    }
+
+private:
+    XSession& session_;
+    Typing typing_;
+};
+
+}  // namespace velmarot::testing
