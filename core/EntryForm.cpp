@@ -103,7 +103,11 @@ void EntryFormLogic::EditClick(Control edit)
 
 void EntryFormLogic::EditChange(Control edit)
 {
-    (edit == Control::Edit1 ? state_.NickTouched : state_.IdTouched) = 1;
+    // Whatever changed the text, the sample is no longer all the field holds: the next click
+    // keeps it. A sample put there by the program arms the wipe again right after its change.
+    const bool nick = edit == Control::Edit1;
+    (nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed) = 0;
+    (nick ? state_.NickTouched : state_.IdTouched) = 1;
 }
 
 void EntryFormLogic::AllPrivilegesClick()
@@ -144,7 +148,7 @@ void EntryFormLogic::Close()
 
 void EntryFormLogic::Generate()
 {
-    velmarot::Generate(state_, view_, AdminFileName);
+    velmarot::Generate(state_, view_, file_);
 }
 
 }  // namespace velmarot

@@ -4,6 +4,7 @@
 // form's handlers each call one of these; they act on the form only through the entry view.
 #pragma once
 
+#include "core/AdminFile.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
 
@@ -18,9 +19,9 @@ public:
     EntryFormLogic(EntryState& state, EntryView& view) : state_(state), view_(view) {}
 
     void ChooseMode(AdminMode mode);
-    // A click in Edit1 or Edit2: the first one after the sample was put there wipes it.
+    // A click in Edit1 or Edit2 wipes the field while it still holds the program's sample.
     void EditClick(Control edit);
-    // A change of Edit1's or Edit2's text, by the user or by code.
+    // A change of Edit1's or Edit2's text, by the user or by code: the sample wipe is disarmed.
     void EditChange(Control edit);
     void AllPrivilegesClick();
     void SingleFlagClick(int number);
@@ -32,6 +33,7 @@ public:
 private:
     EntryState& state_;
     EntryView& view_;
+    AdminFile file_{AdminFileName};  // in the folder the program was started from
 };
 
 // The immunity's key filter: exactly the digits "0" to "9" and backspace pass; every other

@@ -24,12 +24,13 @@ std::optional<std::string> MissingInput(const EntryState& state, const EntryView
     return std::nullopt;
 }
 
-void AnnounceWhatIsLeft(const EntryState& state, EntryView& view)
+void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFile& file)
 {
     if (state.AdminsWritten == state.AdminTotal - 1)
         view.SetText(Control::Button1, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
-        view.ShowMessage("Файл admins_simple.ini сгенерирован!");
+        // Where the file went, so that it can be found to be copied to the server.
+        view.ShowMessage("Файл admins_simple.ini сгенерирован!\n" + file.FullPath());
         view.ShowMessage("Поместите его в папку Server/cstrike/addons/sourcemod/configs/");
         view.SetEnabled(Control::Button1, false);
     }
@@ -55,7 +56,7 @@ void NextEntryReset(EntryState& state, EntryView& view)
     ResetEntryControls(state, view, ModeButtons::UncheckLast);
 }
 
-void Generate(EntryState& state, EntryView& view, const std::string& path)
+void Generate(EntryState& state, EntryView& view, AdminFile& file)
 {
     if (auto missing = MissingInput(state, view)) {
         view.MessageBox(*missing, ErrorCaption);
@@ -72,16 +73,15 @@ void Generate(EntryState& state, EntryView& view, const std::string& path)
         return;  // the run is complete; the count stays, nothing is written
 
     const bool firstOfRun = state.AdminsWritten == 1;
-    if (auto failure = WriteAdminLine(ComposeAdminLine(entry), firstOfRun, path)) {
+    if (auto failure = file.Write(ComposeAdminLine(entry), firstOfRun)) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
-        view.MessageBox(std::string("Не удалось записать файл ") + AdminFileName + ": " + *failure,
-                        ErrorCaption);
+        view.MessageBox(*failure, ErrorCaption);
         return;
     }
 
     NextEntryReset(state, view);
-    AnnounceWhatIsLeft(state, view);
+    AnnounceWhatIsLeft(state, view, file);
 }
 
 }  // namespace velmarot

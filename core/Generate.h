@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/AdminFile.h"
 #include "core/AdminLine.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
@@ -15,8 +16,8 @@ inline constexpr char SampleNick[] = "Brelk";
 inline constexpr char LastAdminCaption[] = "Сгенерировать!";
 inline constexpr char NextAdminCaption[] = "След. админ!";
 
-// Writes to the file at `path`: the program passes admins_simple.ini in the current directory.
-void Generate(EntryState& state, EntryView& view, const std::string& path);
+// Writes the run's lines into `file`: the program's is admins_simple.ini in the current folder.
+void Generate(EntryState& state, EntryView& view, AdminFile& file);
 
 // Only reads: reading a text or a checked state raises no event.
 AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view);

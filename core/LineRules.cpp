@@ -2,6 +2,7 @@
 #include "core/LineRules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,30 @@ bool BreaksAField(char c)
     return c == '"' || byte < 0x20 || byte == 0x7F;
 }
 
+// Characters no window lets through but a paste can: the C1 controls, the line and paragraph
+// separators and the bidirectional controls, which reorder what a reader of the file sees.
+constexpr std::string_view InvisibleControls[] = {
+    "\u2028", "\u2029", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+    "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C",
+};
+
+bool HasC1Control(std::string_view text)
+{
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && next >= 0x80 && next <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
 bool HasQuoteOrControl(const std::string& text)
 {
-    return std::any_of(text.begin(), text.end(), BreaksAField);
+    if (std::any_of(text.begin(), text.end(), BreaksAField) || HasC1Control(text))
+        return true;
+    return std::any_of(std::begin(InvisibleControls), std::end(InvisibleControls),
+                       [&](std::string_view control) { return text.find(control) != std::string::npos; });
 }
 
 bool IsDigit(char c)
@@ -161,7 +183,7 @@ std::optional<std::string> RefusalOf(const AdminEntry& entry)
         return QuoteOrControlMessage;
     if (std::any_of(names.begin(), names.end(), [](auto* t) { return t->size() > MaxFieldBytes; }))
         return FieldTooLongMessage;
-    if (!AllDigits(entry.Immunity))
+    if (!AllDigits(entry.Immunity) || entry.Immunity.size() > MaxImmunityDigits)
         return ImmunityNotNumberMessage;
     return MeaningRefusal(entry);
 }

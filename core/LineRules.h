@@ -16,6 +16,7 @@
 namespace velmarot {
 
 inline constexpr std::size_t MaxFieldBytes = 63;
+inline constexpr std::size_t MaxImmunityDigits = 2;
 
 inline constexpr char QuoteOrControlMessage[] =
     "Поля не должны содержать кавычки и управляющие символы!";

@@ -2,10 +2,13 @@
 // the file it writes read back byte for byte, and the window system's close request to end it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,9 +22,11 @@ namespace {
 
 class EndToEndTest : public ::testing::Test {
 protected:
-    void Start(std::vector<std::string> arguments = {})
+    // The program, started through `wrapper` (a command that runs the rest) when one is given.
+    void Start(std::vector<std::string> arguments = {}, std::vector<std::string> wrapper = {})
     {
         arguments.insert(arguments.begin(), VELMAROT_PROGRAM);
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         // The program picks its platform itself, as it does on a desktop.
         program = std::make_unique<ChildProcess>(
             arguments, folder.path().string(),
@@ -49,7 +54,8 @@ protected:
         ClickEntry(form, kGenerate);
     }
 
-    // The two notices of a finished run, each answered with Return.
+
+    // The two notices of a finished run, each answered with Return; the first says where the file is.
     void AnswerCompletionMessages()
     {
         Window first = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
@@ -94,6 +100,65 @@ TEST_F(EndToEndTest, TwoAdminsThenARestartedRunOfOneThenCloseEndsWithZero)
     AnswerCompletionMessages();
     EXPECT_EQ(FileBytes(), "\"!10.1.2.3\" \"a\"\r\n");
 
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// Moved into a field by keyboard, a user types over the sample, then clicks to mend a letter:
+// the click keeps what was typed.
+TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
+{
+    Start();
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    ClickEntry(form, ModeButton(3));
+    session->PressKey("Tab", true);  // back from the checked mode to the nick, selected
+    session->Type(form, "Брелк2");
+    ClickEntry(form, kNick);
+    session->PressKey("Tab");  // the mode
+    session->PressKey("Tab");  // the password, selected
+    session->Type(form, "pw1");
+    ClickEntry(form, kIdentity);
+    ClickEntry(form, kImmunity);
+    session->Type(form, "5");
+    ClickEntry(form, FlagBox(1));
+    ClickEntry(form, kGenerate);
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA" "2\" \"5:a\" \"pw1\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// The disk fails the rename that would put the new file in the old one's place, once (the first
+// rename of a press keeps the old file as .bak, the second replaces it): the old file stays
+// whole, no temporary file is left, the error is said, and the next press writes the file. The
+// box's Russian reason is read in the forms tests: X shows no text of a Qt window.
+TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
+{
+    const std::string old = "\"STEAM_0:1:1\" \"z\"\r\n";
+    WriteFileBytes(folder.path() / "admins_simple.ini", old);
+    Start({}, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2",
+               "-e", "inject=rename,renameat,renameat2:error=EIO:when=2..2"});
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    EnterAdmin(form, 2, "x", "10.1.2.3", "", {1});
+    Window box = session->WaitForWindow("Ошибка", WindowKind::Dialog);
+    ASSERT_NE(box, 0u) << "no error box";
+    EXPECT_EQ(FileBytes(), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+    session->PressReturn(box);
+    ASSERT_TRUE(session->WaitUntilGone("Ошибка", WindowKind::Dialog));
+
+    ClickEntry(form, kGenerate);
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"!10.1.2.3\" \"a\"\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.path() / "admins_simple.ini.bak"), old);
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);
 }

@@ -3,6 +3,9 @@
 // read back byte for byte, and its exit code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,12 +28,60 @@ protected:
         session = std::make_unique<XSession>(server.display());
         driver = std::make_unique<EntryDriver>(*session, EntryDriver::Typing::LayoutKeys);
         // Wine's own windows open as X windows of their own, driven by X input; it prepares a
-        // fresh prefix first, which takes a few seconds.
+        // fresh prefix first, which takes a few seconds. Its message-box channel says what each
+        // box says, into a file of the test's.
+        said = std::fopen((notes.path() / "wine.log").string().c_str(), "w+");
+        ASSERT_NE(said, nullptr);
         program = std::make_unique<ChildProcess>(
             std::vector<std::string>{"bash", VELMAROT_WINE_RUN, VELMAROT_WINDOWS_PROGRAM},
             folder.path().string(),
             std::vector<std::string>{"DISPLAY=" + server.display(), "VELMAROT_WINE_DISPLAY_GIVEN=1",
-                                     "VELMAROT_WINE_DESKTOP=0"});
+                                     "VELMAROT_WINE_DESKTOP=0", "WINEDEBUG=-all,+msgbox"},
+            -1, fileno(said));
+    }
+
+    void TearDown() override
+    {
+        if (said != nullptr)
+            std::fclose(said);
+    }
+
+    // Everything the program's message boxes have said so far, from Wine's channel, which
+    // writes a character outside ASCII as a backslash and four hexadecimal digits.
+    std::string BoxTexts()
+    {
+        const std::string log = ReadFileBytes(notes.path() / "wine.log");
+        std::string texts;
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i] != '\\' || i + 1 >= log.size()) {
+                texts += log[i];
+                continue;
+            }
+            const char next = log[++i];
+            if (next == 'n') {
+                texts += '\n';
+            } else if (next == '\\' || next == '"') {
+                texts += next;
+            } else if (i + 3 < log.size()) {
+                AppendUtf8(texts, std::stoul(log.substr(i, 4), nullptr, 16));
+                i += 3;
+            }
+        }
+        return texts;
+    }
+
+    static void AppendUtf8(std::string& out, unsigned long c)
+    {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
 
     Window Wait(const std::string& title, Window besides = 0, int seconds = 60)
@@ -80,6 +131,8 @@ protected:
 
     XServer server;
     TempDirectory folder;
+    TempDirectory notes;
+    std::FILE* said = nullptr;
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
     std::unique_ptr<EntryDriver> driver;
@@ -108,6 +161,11 @@ TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), first + "\"!10.1.2.3\" \"5:bc\"\r\n");
+    // The first notice says where the file is, as Windows writes a path: Z:\tmp\...\admins_simple.ini.
+    std::string windowsPath = "Z:" + std::filesystem::canonical(folder.path()).string() + "/admins_simple.ini";
+    std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+    const std::string texts = BoxTexts();
+    EXPECT_NE(texts.find("Файл admins_simple.ini сгенерирован!\n" + windowsPath), std::string::npos) << texts;
 
     session->Click(form, {20, (session->Height(form) - kEntryClientHeight) / 2});  // "Заново!"
     ASSERT_NE(Wait(kCountTitle), 0u) << "no count dialog after the restart";

@@ -58,7 +58,8 @@ TEST_F(EntryFormLogicTest, ModeChoiceTouchesTheIdentityExactlyWhenItsSampleDiffe
 
     // On a later admin the hidden field still holds the last identity, so any mode touches it.
     view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
-    Generate(state, view, directory.File("admins_simple.ini"));
+    AdminFile file(directory.File("admins_simple.ini"));
+    Generate(state, view, file);
     ASSERT_EQ(state.AdminsWritten, 1);
     view.ClickModeButton(AdminMode::IpAddress);
     EXPECT_EQ(state.IdTouched, 1);
@@ -86,6 +87,27 @@ TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsO
     EXPECT_EQ(view.Text(Control::Edit2), "");
     view.ClickEdit(Control::Edit1);
     EXPECT_EQ(view.Text(Control::Edit1), "Ник");
+}
+
+// Tab into a field gives no click: typing over the sample there, then clicking to mend a letter,
+// keeps what was typed; so does deleting the sample down to nothing.
+TEST_F(EntryFormLogicTest, TypingAfterTabDisarmsTheWipeSoAClickKeepsTheText)
+{
+    view.ClickModeButton(AdminMode::SteamId);
+    for (const Control edit : {Control::Edit1, Control::Edit2}) {
+        SCOPED_TRACE(static_cast<int>(edit));
+        view.Type(edit, "Typed after Tab");
+        view.ClickEdit(edit);
+        EXPECT_EQ(view.Text(edit), "Typed after Tab");
+    }
+    view.ClickModeButton(AdminMode::IpAddress);  // a new sample, wiped by the next click
+    view.Type(Control::Edit2, "192.168.1.");       // its last digit deleted
+    view.ClickEdit(Control::Edit2);
+    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.");
+
+    view.StartRun(1);  // the reset puts the nick's sample back, and arms its wipe
+    view.ClickEdit(Control::Edit1);
+    EXPECT_EQ(view.Text(Control::Edit1), "");
 }
 
 TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)

@@ -1,12 +1,15 @@
 // The generate command through a fake view, writing real files in a temporary directory.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FailingFileSystem.h"
 #include "FakeEntryView.h"
 #include "TempDirectory.h"
 #include "core/AdminFile.h"
@@ -41,7 +44,7 @@ protected:
 
     void DescribeSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:1", "99", {16}); }
 
-    void Press() { Generate(state, view, file); }
+    void Press() { Generate(state, view, adminFile); }
     std::string FileBytes() const { return ReadFileBytes(file); }
     bool FileExists() const { return std::filesystem::exists(file); }
 
@@ -49,6 +52,8 @@ protected:
 
     TempDirectory directory;
     const std::string file = directory.File(AdminFileName);
+    testing::FailingFileSystem files;
+    AdminFile adminFile{file, files};
     EntryState state;
     FakeEntryView view{state};
 };
@@ -143,6 +148,15 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         {"carriage return in nick", AdminMode::NickPassword, "n\r", "pw", "", QuoteOrControlMessage},
         {"tab in identity", AdminMode::IpAddress, "n", "1.2.3.4\t", "", QuoteOrControlMessage},
         {"delete in identity", AdminMode::IpAddress, "n", "1.2\x7f", "", QuoteOrControlMessage},
+        {"C1 control in nick", AdminMode::NickPassword, "n\u0085", "pw", "", QuoteOrControlMessage},
+        {"last C1 control in identity", AdminMode::SteamId, "n", "STEAM_0:1:1\u009F", "", QuoteOrControlMessage},
+        {"line separator in password", AdminMode::NickPassword, "n", "p\u2028w", "", QuoteOrControlMessage},
+        {"paragraph separator in nick", AdminMode::NickPassword, "n\u2029", "pw", "", QuoteOrControlMessage},
+        {"right-to-left override in nick", AdminMode::NickPassword, "\u202Eadmin", "pw", "", QuoteOrControlMessage},
+        {"isolate in password", AdminMode::NickPassword, "n", "p\u2067w", "", QuoteOrControlMessage},
+        {"left-to-right mark in address", AdminMode::IpAddress, "n", "1.2.3.4\u200E", "", QuoteOrControlMessage},
+        {"arabic letter mark in nick", AdminMode::NickPassword, "n\u061C", "pw", "", QuoteOrControlMessage},
+        {"immunity of three digits", AdminMode::SteamId, "n", "STEAM_0:1:1", "100", ImmunityNotNumberMessage},
         {"quote wins over length", AdminMode::SteamId, "n", long64 + "\"", "", QuoteOrControlMessage},
         {"identity of 64 bytes", AdminMode::SteamId, "n", long64, "", FieldTooLongMessage},
         {"nick of 64 bytes", AdminMode::NickPassword, long64, "pw", "", FieldTooLongMessage},
@@ -185,6 +199,8 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
          "\"n\" \"a\" \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"\r\n"},
         {"nick not written outside nick mode", AdminMode::SteamId, std::string(70, '"'),
          "STEAM_0:1:5", "", "\"STEAM_0:1:5\" \"a\"\r\n"},
+        {"letters beside the controls", AdminMode::NickPassword, "\u00A0\u2027", "\u202F", "07",
+         "\"\u00A0\u2027\" \"07:a\" \"\u202F\"\r\n"},
         {"cyrillic and spaces", AdminMode::NickPassword, "Ёж ик", " п ", "42",
          "\"\xD0\x81\xD0\xB6 \xD0\xB8\xD0\xBA\" \"42:a\" \" \xD0\xBF \"\r\n"},
     };
@@ -221,7 +237,7 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"Brelk\" \"10:abk\" \"GoRRi7aX\"\r\n");
     EXPECT_EQ(view.messages, (std::vector<ShownMessage>{
-                                 {"plain", "Файл admins_simple.ini сгенерирован!", ""},
+                                 {"plain", "Файл admins_simple.ini сгенерирован!\n" + adminFile.FullPath(), ""},
                                  {"plain", "Поместите его в папку Server/cstrike/addons/sourcemod/configs/", ""},
                              }));
     EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true}));
@@ -242,6 +258,24 @@ TEST_F(GenerateTest, PressAfterTheRunIsCompleteCountsButWritesNothing)
     EXPECT_EQ(FileBytes(), written);
     EXPECT_EQ(state.AdminsWritten, 2);
     EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(GenerateTest, TheFinishedRunSaysWhereTheFileIs)
+{
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    ASSERT_EQ(view.messages.size(), 2u);
+    const std::string prefix = "Файл admins_simple.ini сгенерирован!\n";
+    ASSERT_EQ(view.messages[0].text.substr(0, prefix.size()), prefix);
+    const std::filesystem::path where = view.messages[0].text.substr(prefix.size());
+    EXPECT_TRUE(where.is_absolute()) << where;
+    EXPECT_TRUE(std::filesystem::equivalent(where, file)) << where;
+#ifdef _WIN32
+    const std::string written = where.string();  // as Windows writes a path: C:\...
+    EXPECT_EQ(written.substr(1, 2), ":\\") << written;
+    EXPECT_EQ(written.find('/'), std::string::npos) << written;
+#endif
 }
 
 TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
@@ -308,12 +342,7 @@ TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)
     StartRun(1);
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
     Press();
-#ifdef _WIN32
-    const char* reason = "Permission denied";  // what the C run-time says of opening a folder
-#else
-    const char* reason = "Is a directory";
-#endif
-    ExpectFailedPressUndone(view, state, 0, reason);
+    ExpectFailedPressUndone(view, state, 0, "это папка");
 
     std::filesystem::remove(file);
     view.messages.clear();
@@ -322,25 +351,20 @@ TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)
     EXPECT_EQ(view.messages.size(), 2u);  // the two completion messages, no error
 }
 
-TEST_F(GenerateTest, FullDiskIsReportedNotAnnounced)
+TEST_F(GenerateTest, FullDiskOnALaterAdminIsReportedNotAnnounced)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
     StartRun(2);
     DescribeSteamAdmin();
     Press();
     const std::string firstLine = FileBytes();
 
-    const std::string kept = directory.File("kept.ini");
-    std::filesystem::rename(file, kept);
-    std::filesystem::create_symlink("/dev/full", file);
     view.messages.clear();
     DescribeAdmin(AdminMode::SteamId, "Brelk2", "STEAM_0:0:7", "", {3});
+    files.FailAt(testing::FileStep::Write, {FileFailure::NoSpace, 28});
     Press();
-    ExpectFailedPressUndone(view, state, 1, "No space left on device");
+    ExpectFailedPressUndone(view, state, 1, "на диске нет места");
+    EXPECT_EQ(FileBytes(), firstLine);
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(kept, file);
     view.messages.clear();
     Press();
     EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
@@ -377,12 +401,19 @@ TEST_F(GenerateTest, FailedOpenLeavesThePreviousFileAsItWas)
 {
     for (const int admin : {1, 2}) {
         SCOPED_TRACE(admin);
-        const std::string before = "\"STEAM_0:1:234567\" \"99:z\"\r\n";
+        const std::string before = "\"STEAM_0:1:1\" \"99:z\"\r\n";  // as DescribeSteamAdmin writes
         testing::WriteFileBytes(file, before);
         StartRun(2);
-        if (admin == 2)
-            state.AdminsWritten = 1;  // the first admin of this run is in the file already
+        if (admin == 2) {  // the first admin of this run is in the file already
+            testing::WriteFileBytes(file, "");
+            DescribeSteamAdmin();
+            Press();
+            ASSERT_EQ(FileBytes(), before);
+        }
         DescribeSteamAdmin();
+        // UBSan checks a virtual call by probing memory through a pipe, which the limit below
+        // forbids; a call made before it settles that check for the child.
+        static_cast<FileSystem&>(files).Inspect(file);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -390,7 +421,11 @@ TEST_F(GenerateTest, FailedOpenLeavesThePreviousFileAsItWas)
             setrlimit(RLIMIT_NOFILE, &noFiles);
             Press();
             const bool reported = view.messages.size() == 1
-                                  && view.messages[0].text.find("Too many open files") != std::string::npos;
+                                  && view.messages[0].text
+                                         == "Не удалось записать файл admins_simple.ini: системная ошибка "
+                                                + std::to_string(EMFILE);
+            if (!reported)
+                std::fprintf(stderr, "%s\n", view.messages.empty() ? "no message" : view.messages.back().text.c_str());
             _exit(reported && state.AdminsWritten == admin - 1 ? 0 : 1);
         }
         int status = 0;
@@ -414,7 +449,7 @@ TEST_F(GenerateTest, WriteStoppedHalfwayLeavesNoHalfLine)
         FileSizeLimit limit(firstLine.size() + 5);
         Press();
     }
-    ExpectFailedPressUndone(view, state, 1, "File too large");
+    ExpectFailedPressUndone(view, state, 1, "файл слишком большой");
     EXPECT_EQ(FileBytes(), firstLine);
 
     view.messages.clear();

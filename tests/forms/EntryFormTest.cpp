@@ -141,7 +141,7 @@ TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIde
     EXPECT_EQ(form1->Edit1->Text(), "Ник");  // the nick is not re-armed
 }
 
-TEST_F(EntryFormTest, TabIntoTheNickSelectsTheSampleAndTypingReplacesItWithoutDisarming)
+TEST_F(EntryFormTest, TabIntoTheNickSelectsTheSampleAndTypingOverItKeepsTheTextFromTheNextClick)
 {
     StartRun(1);
     ASSERT_TRUE(testing::WaitUntilActive(*form1));
@@ -155,9 +155,9 @@ TEST_F(EntryFormTest, TabIntoTheNickSelectsTheSampleAndTypingReplacesItWithoutDi
     TypeInto(*form1->Edit1, "Typed");
     EXPECT_EQ(form1->Edit1->Text(), "Typed");
     EXPECT_EQ(state().NickTouched, 1);
-    EXPECT_EQ(state().NickPlaceholderArmed, 1);
-    ClickOn(*form1->Edit1);
-    EXPECT_EQ(form1->Edit1->Text(), "");
+    EXPECT_EQ(state().NickPlaceholderArmed, 0);
+    ClickOn(*form1->Edit1);  // to mend a letter: what was typed stays
+    EXPECT_EQ(form1->Edit1->Text(), "Typed");
 }
 
 TEST_F(EntryFormTest, ImmunityTakesOnlyDigitsAndAtMostTwo)
@@ -290,7 +290,8 @@ TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
               "\"STEAM_0:1:234567\" \"99:z\"\r\n"
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA\" \"10:abk\" \"GoRRi7aX\"\r\n");
-    EXPECT_EQ(answerer.seen, (std::vector{Notice("Файл admins_simple.ini сгенерирован!"),
+    const std::string where = std::filesystem::canonical(directory.path()).string() + "/admins_simple.ini";
+    EXPECT_EQ(answerer.seen, (std::vector{Notice("Файл admins_simple.ini сгенерирован!\n" + where),
                                           Notice("Поместите его в папку Server/cstrike/addons/sourcemod/configs/")}));
     EXPECT_FALSE(form1->Button1->Enabled());
 }
@@ -313,6 +314,24 @@ TEST_F(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
     EXPECT_EQ(form1->Edit1->Text(), "Bo\"b");
     EXPECT_TRUE(form1->GroupBox1->Showing());
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
+}
+
+// The reason is said in Russian in the error box, and the admin stays for another try.
+TEST_F(EntryFormTest, AFileThatCannotBeWrittenIsSaidInRussianAndTheRetryWrites)
+{
+    ModalAnswerer answerer;
+    std::filesystem::create_directory("admins_simple.ini");
+    StartRun(1);
+    DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
+    ClickOn(*form1->Button1);
+    EXPECT_EQ(answerer.seen, std::vector{ErrorBox("Не удалось записать файл admins_simple.ini: это папка")});
+    EXPECT_EQ(state().AdminsWritten, 0);
+    EXPECT_TRUE(form1->GroupBox1->Showing());
+
+    std::filesystem::remove("admins_simple.ini");
+    ClickOn(*form1->Button1);
+    EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"STEAM_0:0:2\" \"c\"\r\n");
+    EXPECT_FALSE(form1->Button1->Enabled());
 }
 
 TEST_F(EntryFormTest, EachModeRefusesAnIdentityTheServerWouldNotMatchUntilItIsMended)

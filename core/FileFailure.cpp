@@ -1,0 +1,38 @@
+// The one table of the Russian reasons for a file that could not be written.
+#include "core/FileFailure.h"
+
+namespace velmarot {
+namespace {
+
+struct ReasonRow {
+    FileFailure failure;
+    const char* text;
+};
+
+constexpr ReasonRow Reasons[] = {
+    {FileFailure::NoSpace, "на диске нет места"},
+    {FileFailure::Quota, "превышена дисковая квота"},
+    {FileFailure::TooLarge, "файл слишком большой"},
+    {FileFailure::PermissionDenied, "нет прав на запись"},
+    {FileFailure::ReadOnlyFileSystem, "диск доступен только для чтения"},
+    {FileFailure::ReadOnlyFile, "файл только для чтения"},
+    {FileFailure::Folder, "это папка"},
+    {FileFailure::NotRegularFile, "это не обычный файл"},
+    {FileFailure::HeldByAnotherProgram, "файл занят другой программой"},
+    {FileFailure::NameTooLong, "слишком длинное имя файла"},
+    {FileFailure::NoSuchFolder, "нет такой папки"},
+    {FileFailure::InputOutput, "ошибка ввода-вывода"},
+};
+
+}  // namespace
+
+std::string ReasonText(const FileError& error)
+{
+    for (const ReasonRow& row : Reasons) {
+        if (row.failure == error.failure)
+            return row.text;
+    }
+    return "системная ошибка " + std::to_string(error.code);
+}
+
+}  // namespace velmarot

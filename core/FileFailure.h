@@ -1,0 +1,36 @@
+// Why a file could not be written, in the program's own words: the platforms' error codes are
+// sorted into these kinds, and each kind has one Russian reason, so a Windows without the Russian
+// language says the same as Linux.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmarot {
+
+enum class FileFailure {
+    NoSpace,
+    Quota,
+    TooLarge,
+    PermissionDenied,
+    ReadOnlyFileSystem,
+    ReadOnlyFile,
+    Folder,
+    NotRegularFile,
+    HeldByAnotherProgram,
+    NameTooLong,
+    NoSuchFolder,
+    InputOutput,
+    Other,  // named by its number
+};
+
+struct FileError {
+    FileFailure failure = FileFailure::Other;
+    std::int64_t code = 0;  // the system's number: errno, or GetLastError on Windows
+    bool operator==(const FileError&) const = default;
+};
+
+// The reason as the message box says it after "Не удалось записать файл admins_simple.ini: ".
+std::string ReasonText(const FileError& error);
+
+}  // namespace velmarot

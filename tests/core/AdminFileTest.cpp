@@ -1,0 +1,357 @@
+// The output file over real files in a temporary folder: the old file replaced only by a complete
+// new one and kept as .bak, nothing but a regular file written, another writer noticed, and every
+// step's failure leaving the old file whole, the faults made to happen for real.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "FailingFileSystem.h"
+#include "TempDirectory.h"
+#include "core/AdminFile.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#define VELMAROT_POSIX_FILES 1
+#endif
+#ifdef __linux__
+#include <sched.h>
+#endif
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+namespace velmarot {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FailingFileSystem;
+using testing::FileStep;
+using testing::ReadFileBytes;
+using testing::TempDirectory;
+using testing::WriteFileBytes;
+
+const std::string OldList = "\"STEAM_0:1:1\" \"99:z\"\r\n\"!10.0.0.1\" \"b\"\r\n";
+const AdminLine FirstLine = "\"STEAM_0:0:7\" \"c\"\n";
+const AdminLine SecondLine = "\"Brelk\" \"a\" \"pw\"\n";
+const std::string FirstBytes = "\"STEAM_0:0:7\" \"c\"\r\n";
+const std::string SecondBytes = "\"Brelk\" \"a\" \"pw\"\r\n";
+
+std::string Failure(const std::string& reason)
+{
+    return "Не удалось записать файл admins_simple.ini: " + reason;
+}
+
+class AdminFileTest : public ::testing::Test {
+protected:
+    std::string Bytes() const { return ReadFileBytes(path); }
+    std::string Backup() const { return ReadFileBytes(path + ".bak"); }
+    bool BackupExists() const { return fs::exists(path + ".bak"); }
+
+    // Names in the folder: no temporary file may be left behind by a press, whatever happened.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TempDirectory directory;
+    const std::string path = directory.File(AdminFileName);
+    FailingFileSystem files;
+    AdminFile file{path, files};
+};
+
+TEST_F(AdminFileTest, FirstAdminReplacesTheOldFileWhichIsKeptAsBackupAndLaterAdminsAppend)
+{
+    WriteFileBytes(path, OldList);
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(Backup(), OldList);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+
+    // A new run: the older backup gives way to the list the last run wrote.
+    EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(Bytes(), SecondBytes);
+    EXPECT_EQ(Backup(), FirstBytes + SecondBytes);
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(AdminFileTest, WithNoOldFileNoBackupIsMadeAndThePathIsTheFullOne)
+{
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_FALSE(BackupExists());
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+    const fs::path full = file.FullPath();
+    EXPECT_TRUE(full.is_absolute()) << full;
+    EXPECT_TRUE(fs::equivalent(full, path)) << full;
+}
+
+TEST_F(AdminFileTest, FolderInTheFilesPlaceIsRefusedAndNothingIsLeft)
+{
+    fs::create_directory(path);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("это папка"));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+// Every step of a press made to fail: the file holds what it held before the press, no
+// temporary file is left, the reason is said in Russian, and the next press succeeds.
+TEST_F(AdminFileTest, AFailureAtAnyStepLeavesTheFileAsItWas)
+{
+    struct Row {
+        const char* name;
+        bool firstOfRun;
+        FileStep step;
+        FileError error;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"new file not made", true, FileStep::Open, {FileFailure::Quota, 0}, "превышена дисковая квота"},
+        {"first write", true, FileStep::Write, {FileFailure::NoSpace, 0}, "на диске нет места"},
+        {"first flush", true, FileStep::Flush, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
+        {"first close", true, FileStep::Close, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
+        {"rename", true, FileStep::Rename, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
+        {"later open", false, FileStep::Open, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
+        {"later write", false, FileStep::Write, {FileFailure::TooLarge, 0}, "файл слишком большой"},
+        {"later flush", false, FileStep::Flush, {FileFailure::Other, 1234}, "системная ошибка 1234"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteFileBytes(path, OldList);
+        fs::remove(path + ".bak");
+        AdminFile run(path, files);
+        if (!row.firstOfRun) {
+            ASSERT_EQ(run.Write(FirstLine, true), std::nullopt);
+        }
+        const std::string before = Bytes();
+        const auto namesBefore = Names();
+
+        files.FailAt(row.step, row.error);
+        EXPECT_EQ(run.Write(SecondLine, row.firstOfRun), Failure(row.reason));
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(Names(), namesBefore);
+
+        EXPECT_EQ(run.Write(SecondLine, row.firstOfRun), std::nullopt);
+        EXPECT_EQ(Bytes(), row.firstOfRun ? SecondBytes : FirstBytes + SecondBytes);
+    }
+}
+
+TEST_F(AdminFileTest, AnotherProgramsChangeBetweenTwoPressesStopsTheRun)
+{
+    struct Row {
+        const char* name;
+        void (*change)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"a line added", [](const std::string& p) { WriteFileBytes(p, ReadFileBytes(p) + "x\r\n"); }},
+        {"cut", [](const std::string& p) { WriteFileBytes(p, ""); }},
+        {"replaced by a file of the same length",
+         [](const std::string& p) {
+             const std::string other = p + ".other";
+             WriteFileBytes(other, ReadFileBytes(p));
+             fs::rename(other, p);
+         }},
+        {"removed", [](const std::string& p) { fs::remove(p); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdminFile run(path, files);
+        ASSERT_EQ(run.Write(FirstLine, true), std::nullopt);
+        row.change(path);
+        const std::string changed = Bytes();
+        EXPECT_EQ(run.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+        EXPECT_EQ(Bytes(), changed);
+    }
+}
+
+TEST_F(AdminFileTest, TwoRunsInOneFolderNeverMixTheirLines)
+{
+    AdminFile mine(path, files);
+    AdminFile theirs(path, files);
+    ASSERT_EQ(mine.Write(FirstLine, true), std::nullopt);
+    ASSERT_EQ(theirs.Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(mine.Write(FirstLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(theirs.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), SecondBytes + SecondBytes);
+}
+
+// A writer killed between writing its new file and renaming it over the old one.
+TEST(AdminFileDeathTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A fixed folder: the killed child runs this test again from the start, in a process of its own.
+    const fs::path folder = fs::temp_directory_path() / "velmarot-killed-writer";
+    fs::create_directories(folder);
+    const std::string path = (folder / AdminFileName).string();
+    WriteFileBytes(path, OldList);
+    FailingFileSystem files;
+    files.FailAt(FileStep::Rename, {});
+    files.RunInstead([] { std::abort(); });
+    AdminFile file(path, files);
+    EXPECT_DEATH(file.Write(FirstLine, true), "");
+    EXPECT_EQ(ReadFileBytes(path), OldList);
+    fs::remove_all(folder);
+}
+
+#ifdef _WIN32
+// Told by the file's attribute and the system's own error codes, not by the C run-time's errno,
+// which calls all of these "permission denied".
+TEST_F(AdminFileTest, AReadOnlyFileOrOneHeldByAnotherProgramIsRefusedAndKept)
+{
+    WriteFileBytes(path, OldList);
+    const std::wstring wide = fs::path(path).wstring();
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("файл только для чтения"));
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Bytes(), OldList);
+
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    const HANDLE held = CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(file.Write(SecondLine, false), Failure("файл занят другой программой"));
+    EXPECT_EQ(file.Write(SecondLine, true), Failure("файл занят другой программой"));
+    CloseHandle(held);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+#endif
+
+#ifdef VELMAROT_POSIX_FILES
+TEST_F(AdminFileTest, PermissionBitsOfTheOldFileAreKeptAndANewFileTakesTheUmask)
+{
+    const mode_t previous = umask(077);
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+
+    fs::permissions(path, fs::perms(0644));
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
+    umask(previous);
+}
+
+TEST_F(AdminFileTest, SymbolicLinkStaysAndTheFileItNamesIsReplaced)
+{
+    fs::create_directory(directory.path() / "server");
+    const fs::path real = directory.path() / "server" / "admins.ini";
+    WriteFileBytes(real, OldList);
+    fs::create_symlink("server/admins.ini", path);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(real), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(real.string() + ".bak"), OldList);
+    EXPECT_EQ(fs::path(file.FullPath()), fs::canonical(real));
+}
+
+TEST_F(AdminFileTest, NamedPipeOrDeviceInTheFilesPlaceIsRefusedAtOnce)
+{
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("это не обычный файл"));
+    fs::remove(path);
+
+    fs::create_symlink("/dev/null", path);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("это не обычный файл"));
+    EXPECT_TRUE(fs::is_symlink(path));
+
+    // Put there during a run, a pipe nobody reads would block a plain open for writing.
+    fs::remove(path);
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+}
+
+// Runs `press` in a child process that is not the superuser (root writes into any folder), and
+// returns its exit code.
+int AsAnOrdinaryUser(const fs::path& folder, const std::function<int()>& press)
+{
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            (void)!chown(entry.path().c_str(), nobody, nobody);
+        (void)!chown(folder.c_str(), nobody, nobody);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(99);
+        _exit(press());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInPlace)
+{
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0666));
+    const int code = AsAnOrdinaryUser(directory.path(), [&] {
+        fs::permissions(directory.path(), fs::perms(0555));
+        AdminFile run(path, SystemFileSystem());
+        const bool first = run.Write(FirstLine, true) == std::nullopt;
+        const bool second = run.Write(SecondLine, false) == std::nullopt;
+        const bool refusedElsewhere = AdminFile(directory.File("new.ini"), SystemFileSystem()).Write(FirstLine, true)
+                                      == Failure("нет прав на запись");
+        return first && second && refusedElsewhere ? 0 : 1;
+    });
+    fs::permissions(directory.path(), fs::perms(0755));
+    ASSERT_NE(code, 99) << "could not become an ordinary user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+#ifdef __linux__
+// A device really full: a tiny file system of its own, mounted in a mount namespace of a child.
+TEST_F(AdminFileTest, AFullDiskIsSaidAndTheOldFileStaysWhole)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            _exit(77);
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        if (mount("tmpfs", directory.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        WriteFileBytes(path, OldList);
+        const std::string filler = directory.File("filler");
+        const int fill = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string page(4096, 'x');
+        while (write(fill, page.data(), page.size()) > 0) {
+        }
+        close(fill);
+        AdminFile run(path, SystemFileSystem());
+        const bool said = run.Write(FirstLine, true) == Failure("на диске нет места");
+        const bool whole = ReadFileBytes(path) == OldList && !fs::exists(path + ".bak");
+        fs::remove(filler);
+        const bool retried = run.Write(FirstLine, true) == std::nullopt && ReadFileBytes(path) == FirstBytes;
+        _exit(said && whole ? (retried ? 0 : 2) : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not said or not whole; 2: the retry failed";
+}
+#endif
+#endif
+
+}  // namespace
+}  // namespace velmarot
