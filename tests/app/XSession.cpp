@@ -367,57 +367,6 @@ Point XSession::ScreenSize()
     return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
 }
 
-void XSession::PressControlKey(const std::string& name)
-{
-    const unsigned control = XKeysymToKeycode(display_, XStringToKeysym("Control_L"));
-    XTestFakeKeyEvent(display_, control, True, 0);
-    PressKey(name);
-    XTestFakeKeyEvent(display_, control, False, 0);
-    Settle();
-}
-
-std::string XSession::ClipboardText(int seconds)
-{
-    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
-    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-    const Atom into = XInternAtom(display_, "VELMAROT_CLIPBOARD", False);
-    const Window requestor = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    XEvent event{};
-    bool asked = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        // Asked again until the program has taken the clipboard and answers.
-        if (!asked) {
-            XConvertSelection(display_, clipboard, utf8, into, requestor, CurrentTime);
-            XFlush(display_);
-            asked = true;
-        }
-        if (!XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &event)) {
-            Pause(20);
-            continue;
-        }
-        asked = false;
-        if (event.xselection.property == None) {
-            Pause(100);
-            continue;
-        }
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, requestor, into, 0, 1 << 20, True, AnyPropertyType, &type, &format,
-                               &count, &after, &data) == Success && data != nullptr) {
-            text.assign(reinterpret_cast<const char*>(data), count);
-            XFree(data);
-        }
-        break;
-    }
-    XDestroyWindow(display_, requestor);
-    XFlush(display_);
-    return text;
-}
-
 void XSession::PressKey(const std::string& name, bool shift)
 {
     const unsigned code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));

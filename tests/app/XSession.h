@@ -57,11 +57,6 @@ public:
     // layout had when it started. Fails loudly for a character the layout lacks.
     void TypeOnLayout(Window window, const std::string& text);
     void PressReturn(Window window);
-    // A key with Control held ("c" for Ctrl+C).
-    void PressControlKey(const std::string& name);
-    // The text on the clipboard (CLIPBOARD, as UTF-8), asked of its owner; empty when there is
-    // none within the time.
-    std::string ClipboardText(int seconds = 10);
     // Waits until the window has the keyboard focus (or the pointer decides it); throws when it
     // never comes, which fails the test.
     void WaitForFocus(Window window);
