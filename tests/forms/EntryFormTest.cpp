@@ -69,6 +69,64 @@ QToolButton* RevealButton(QWidget* edit)
     return edit->findChild<QToolButton*>();
 }
 
+// What the field's accessibility events carry, as they leave the face for a screen reader.
+QObject* heardObject = nullptr;
+QStringList heardTexts;
+
+void HearEvent(QAccessibleEvent* event)
+{
+    if (event->object() != heardObject)
+        return;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        heardTexts << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        break;
+    case QAccessible::TextRemoved:
+        heardTexts << static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        break;
+    case QAccessible::TextUpdated:
+        heardTexts << static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved()
+                   << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        break;
+    case QAccessible::ValueChanged:
+        heardTexts << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        break;
+    default:
+        break;
+    }
+}
+
+TEST_F(EntryFormTest, NoAccessibilityEventOfTheMaskedFieldCarriesWhatWasTyped)
+{
+    StartRun(1);
+    ClickOn(*form1->RadioButton3);
+    heardObject = W(form1->Edit2);
+    heardTexts.clear();
+    // A screen reader's bridge turns on once its bus has answered; offscreen there is none.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")
+        || !testing::WaitFor([] { return QAccessible::isActive(); }, 5000))
+        GTEST_SKIP() << "this platform has no accessibility bridge: the test runs again on X";
+    qt::ListenToAccessibilityUpdates(&HearEvent);
+
+    ClickOn(*form1->Edit2);  // the sample goes
+    TypeInto(*form1->Edit2, "sekret");
+    PressKey(*form1->Edit2, Key::Backspace);
+    testing::Paste(*form1->Edit2, "pasted");
+    ASSERT_FALSE(heardTexts.isEmpty()) << "no event was heard at all";
+    for (const QString& text : heardTexts)
+        EXPECT_EQ(text, QString(text.size(), QChar(0x25CF))) << text.toStdString();
+    EXPECT_EQ(form1->Edit2->Text(), "sekrepasted");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(heardObject)->state().passwordEdit);
+
+    // Shown by the user's choice, what is typed may be spoken.
+    QTest::mouseClick(RevealButton(W(form1->Edit2)), Qt::LeftButton);
+    heardTexts.clear();
+    TypeInto(*form1->Edit2, "x");
+    EXPECT_EQ(heardTexts, QStringList{QStringLiteral("x")});
+
+    qt::ListenToAccessibilityUpdates(nullptr);
+}
+
 TEST_F(EntryFormTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
 {
     StartRun(1);
@@ -100,6 +158,8 @@ TEST_F(EntryFormTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(password->displayText(), QStringLiteral("secret"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
+              QStringLiteral("Скрыть пароль"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 

@@ -10,6 +10,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/qt/Accessibility.h"
 
 namespace velmarot::qt {
 

@@ -195,8 +195,12 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
     reveal_->setToolTip(reveal_->text());
     reveal_->setCheckable(true);
     reveal_->setVisible(false);
-    connect(reveal_, &QAction::toggled, this,
-            [this](bool shown) { setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
+    // Named for what a press will do, as a screen reader says it.
+    connect(reveal_, &QAction::toggled, this, [this](bool shown) {
+        setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        reveal_->setText(shown ? QStringLiteral("Скрыть пароль") : QStringLiteral("Показать пароль"));
+        reveal_->setToolTip(reveal_->text());
+    });
 }
 
 void EditWidget::SetTextQuietly(const QString& text)

@@ -15,6 +15,7 @@
 
 #include "toolkit/Guard.h"
 #include "toolkit/Peer.h"
+#include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/DesignStyle.h"
 #include "toolkit/qt/QtFace.h"
 
@@ -90,6 +91,7 @@ public:
         // Hiding the last visible window never ends the program; closing the main form does.
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setStyle(new qt::DesignStyle);
+        qt::InstallAccessibility();
     }
 
 private:

@@ -1,0 +1,148 @@
+// What a screen reader hears of every control of both windows, read as assistive technology
+// reads it on each face: the role, the name, and whether it is checked, focusable or a password.
+// The same table runs against the Qt face (Qt's accessibility interface) and the Win32 face
+// (oleacc, under Wine).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenReader.h"
+#include "UserInput.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "toolkit/Application.h"
+
+namespace velmarot::testing {
+namespace {
+
+struct Row {
+    std::string name;
+    TControl* control;
+    Heard heard;
+    // Painted by its container on the Win32 face: no window for a screen reader to ask.
+    bool windowless = false;
+};
+
+constexpr Role Button = Role::PushButton;
+constexpr Role Radio = Role::RadioButton;
+constexpr Role Check = Role::CheckBox;
+constexpr Role Text = Role::Text;
+constexpr Role Label = Role::Label;
+constexpr Role Group = Role::Grouping;
+
+const char* const FlagCaptions[] = {
+    "Резервный слот", "Администратор",     "Кик",           "Бан",
+    "Разбан",         "Убивать игроков",   "Смена карты",   "Квары (sv_alltalk и т.д.)",
+    "Конфиги",        "Привилегии в чате", "Голосования",   "Пароль на сервере",
+    "Ркон-управление", "Менять sv_cheats и т.д.", "WarMod (плагин)", "Все привилегии",
+};
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Unit1::EntryState = EntryState{};
+        Application.CreateForm(Unit2::Form2);
+        Application.CreateForm(Unit1::Form1);
+        form1 = Unit1::Form1;
+        form2 = Unit2::Form2;
+    }
+    void TearDown() override { Application.DestroyForms(); }
+
+    static void ExpectHeard(const std::vector<Row>& rows)
+    {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const std::optional<Heard> heard = Hear(*row.control);
+            if (row.windowless && !heard)
+                continue;
+            ASSERT_TRUE(heard.has_value());
+            EXPECT_EQ(*heard, row.heard);
+        }
+    }
+
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
+};
+
+TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
+{
+    form2->Show();
+    ASSERT_TRUE(WaitUntilActive(*form2));
+    ClickOn(*form2->RadioButton[2]);
+    const auto& count = form2->RadioButton;
+    ExpectHeard({
+                            {"RadioGroup1", form2->RadioGroup1, {Group, "Количество админов", false, false, false}, true},
+                            {"RadioButton1", count[1], {Radio, "1 админ", false, true, false}},
+                            {"RadioButton2", count[2], {Radio, "2 админа", true, true, false}},
+                            {"RadioButton3", count[3], {Radio, "3 админа", false, true, false}},
+                            {"RadioButton4", count[4], {Radio, "4 админа", false, true, false}},
+                            {"RadioButton5", count[5], {Radio, "5 админов", false, true, false}},
+                            {"Button1", form2->Button1, {Button, "Дальше!", false, true, false}},
+                        });
+}
+
+TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
+{
+    form2->Show();
+    ClickOn(*form2->RadioButton[1]);
+    ClickOn(*form2->Button1);
+    ASSERT_TRUE(WaitUntilActive(*form1));
+    ClickOn(*form1->RadioButton3);
+    ClickOn(*form1->CheckBox[16]);
+    std::vector<Row> rows = {
+        {"Label1", form1->Label1, {Label, "Ник админа", false, false, false}, true},
+        {"Label2", form1->Label2, {Label, "Пароль", false, false, false}, true},
+        {"Label3", form1->Label3, {Label, "Число (макс 99)", false, false, false}, true},
+        {"Label6", form1->Label6, {Label, "В планах:", false, false, false}, true},
+        {"Edit1", form1->Edit1, {Text, "Ник админа", false, true, false}},
+        {"Edit2", form1->Edit2, {Text, "Пароль", false, true, true}},
+        {"Edit3", form1->Edit3, {Text, "Иммунитет", false, true, false}},
+        {"RadioGroup1", form1->RadioGroup1, {Group, "Выберите тип админки", false, false, false}, true},
+        {"RadioButton1", form1->RadioButton1, {Radio, "по Steam ID", false, true, false}},
+        {"RadioButton2", form1->RadioButton2, {Radio, "по IP-адресу", false, true, false}},
+        {"RadioButton3", form1->RadioButton3, {Radio, "по Нику и паролю", true, true, false}},
+        {"Button1", form1->Button1, {Button, "Сгенерировать!", false, true, false}},
+    };
+    for (int n = 1; n <= CheckBoxCount; ++n)
+        rows.push_back({"CheckBox" + std::to_string(n), form1->CheckBox[static_cast<std::size_t>(n)], {Check, FlagCaptions[n - 1], n == 16, true, false}});
+    ExpectHeard(rows);
+
+    // The identity's name follows its label's caption.
+    ClickOn(*form1->RadioButton2);
+    EXPECT_EQ(Hear(*form1->Edit2)->name, "IP адрес");
+    EXPECT_FALSE(Hear(*form1->Edit2)->password);
+}
+
+// The eye in the password field says what a press will do, and only the password field has one.
+TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswordHasOne)
+{
+    form2->Show();
+    ClickOn(*form2->RadioButton[1]);
+    ClickOn(*form2->Button1);
+    ASSERT_TRUE(WaitUntilActive(*form1));
+    ClickOn(*form1->RadioButton1);
+    EXPECT_FALSE(HearReveal(*form1->Edit1));
+    EXPECT_FALSE(HearReveal(*form1->Edit2));
+    EXPECT_FALSE(HearReveal(*form1->Edit3));
+
+    ClickOn(*form1->RadioButton3);
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "secret");
+    ASSERT_TRUE(HearReveal(*form1->Edit2));
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
+    EXPECT_FALSE(HearReveal(*form1->Edit2)->focusable);
+    PressReveal(*form1->Edit2);
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Скрыть пароль");
+    EXPECT_FALSE(Hear(*form1->Edit2)->password);
+    EXPECT_EQ(FocusedControl(), form1->Edit2) << "the eye took the focus from the field";
+    TypeInto(*form1->Edit2, "2");
+    EXPECT_EQ(form1->Edit2->Text(), "secret2");
+    PressReveal(*form1->Edit2);
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
+    EXPECT_TRUE(Hear(*form1->Edit2)->password);
+}
+
+}  // namespace
+}  // namespace velmarot::testing

@@ -1,0 +1,35 @@
+// What a screen reader hears of a control, read the way assistive technology reads it: through
+// Qt's accessibility interface on the Qt face, through oleacc (IAccessible) on the Win32 face.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "toolkit/Controls.h"
+
+namespace velmarot::testing {
+
+enum class Role { PushButton, RadioButton, CheckBox, Text, Label, Grouping, Other };
+
+struct Heard {
+    Role role = Role::Other;
+    std::string name;
+    bool checked = false;
+    bool focusable = false;
+    bool password = false;  // a text that is never read out
+    bool operator==(const Heard&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard);
+
+// What is heard of the control's own window or widget; nothing for a control that has none (a
+// label or an empty frame its container paints on the Win32 face).
+std::optional<Heard> Hear(const TControl& control);
+
+// The control inside a masked edit that shows and hides the text, as it is heard; nothing when
+// the edit holds none. Pressing it is what a user's click does.
+std::optional<Heard> HearReveal(const TEdit& edit);
+void PressReveal(TEdit& edit);
+
+}  // namespace velmarot::testing

@@ -1,0 +1,144 @@
+// What a screen reader meets on the Qt face, put right where Qt's own accessibility gets it wrong
+// for this toolkit: radio buttons whose siblings the toolkit unchecks are radio buttons, not
+// check boxes, and what is typed into a masked field never leaves the program in an event.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QStyle>
+
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/QtFace.h"
+
+namespace velmarot::qt {
+namespace {
+
+// Qt calls a checkable button that is not auto-exclusive a check box; ours say what they are.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+            return QString(Button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            Button()->click();  // as a click: the toolkit checks it and unchecks its siblings
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
+{
+    if (auto* radio = dynamic_cast<RadioWidget*>(object))
+        return new RadioAccessible(radio);
+    return nullptr;
+}
+
+// Where events go after the mask: Qt's own delivery to the platform's bridge, or a listener.
+QAccessible::UpdateHandler listener = nullptr;
+
+void MaskTypedText(QAccessibleEvent* event);
+
+void Deliver(QAccessibleEvent* event)
+{
+    if (listener != nullptr) {
+        listener(event);
+        return;
+    }
+    // Qt has no public way to hand an event on to the bridge but with no handler installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&MaskTypedText);
+}
+
+const QLineEdit* MaskedEdit(const QAccessibleEvent* event)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(event->object());
+    return edit != nullptr && edit->echoMode() != QLineEdit::Normal ? edit : nullptr;
+}
+
+QString Masked(const QLineEdit& edit, const QString& text)
+{
+    const QChar mask(edit.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &edit));
+    return QString(text.size(), mask);
+}
+
+// The same event with every typed character replaced by the mask: positions and the caret stay,
+// so a screen reader still hears that something was typed or deleted, and where.
+void MaskTypedText(QAccessibleEvent* event)
+{
+    const QLineEdit* edit = MaskedEdit(event);
+    if (edit == nullptr) {
+        Deliver(event);
+        return;
+    }
+    QObject* object = event->object();
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent masked(object, inserted->changePosition(), Masked(*edit, inserted->textInserted()));
+        masked.setCursorPosition(inserted->cursorPosition());
+        Deliver(&masked);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent masked(object, removed->changePosition(), Masked(*edit, removed->textRemoved()));
+        masked.setCursorPosition(removed->cursorPosition());
+        Deliver(&masked);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent masked(object, updated->changePosition(), Masked(*edit, updated->textRemoved()),
+                                          Masked(*edit, updated->textInserted()));
+        masked.setCursorPosition(updated->cursorPosition());
+        Deliver(&masked);
+        return;
+    }
+    case QAccessible::ValueChanged: {
+        const auto* changed = static_cast<QAccessibleValueChangeEvent*>(event);
+        QAccessibleValueChangeEvent masked(object, Masked(*edit, changed->value().toString()));
+        Deliver(&masked);
+        return;
+    }
+    default:
+        Deliver(event);
+        return;
+    }
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(&OurInterfaces);
+    QAccessible::installUpdateHandler(&MaskTypedText);
+}
+
+void ListenToAccessibilityUpdates(QAccessible::UpdateHandler handler)
+{
+    listener = handler;
+}
+
+}  // namespace velmarot::qt
