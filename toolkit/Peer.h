@@ -84,7 +84,7 @@ std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm
                                                ControlPeer* parent);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
-// The platform's modal boxes, centred on the screen, modal to every window of the program.
+// The platform's modal boxes, modal to the window that raised them, which has the focus back after.
 enum class BoxIcon { None, Stop };
 void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text);
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/Guard.h"
 #include "toolkit/win32/Win32Face.h"
+#include "toolkit/win32/Win32Accessible.h"
 
 namespace velmarot::win32 {
 
@@ -338,8 +339,16 @@ public:
     {
         text_ = Wide(text);
         container_.Repaint(bounds_);
+        if (named_ != nullptr)
+            named_->SetSpokenName(text_);
     }
     std::string Text() const override { return Narrow(text_); }
+    void SetFocusControl(face::ControlPeer* control) override
+    {
+        // A screen reader names the edit by the label that names it on screen.
+        named_ = static_cast<Win32Peer*>(control);
+        named_->SetSpokenName(text_);
+    }
     void SetFont(const TFont& font) override
     {
         if (font_ != nullptr)
@@ -401,6 +410,7 @@ private:
     std::wstring text_;
     bool wrap_ = false;
     bool link_ = false;
+    Win32Peer* named_ = nullptr;
 };
 
 // A window the system makes (an edit or a button), with its procedure subclassed.
@@ -480,6 +490,8 @@ public:
     {
         return false;
     }
+    // What a screen reader is told beyond what the system's object for the window says.
+    virtual AccessibleFacts Facts() const { return {}; }
     LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam)
     {
         return CallWindowProcW(original_, handle_, message, wParam, lParam);
@@ -491,7 +503,12 @@ private:
         auto* peer = static_cast<WindowPeer*>(PeerOfWindow(window));
         LRESULT result = 0;
         bool handled = false;
-        Guarded([&] { handled = peer->Intercept(message, wParam, lParam, result); });
+        Guarded([&] {
+            if (message == WM_GETOBJECT)
+                result = AnswerGetObject(window, wParam, lParam, peer->Facts(), handled);
+            else
+                handled = peer->Intercept(message, wParam, lParam, result);
+        });
         return handled ? result : peer->CallOriginal(message, wParam, lParam);
     }
 
@@ -508,10 +525,9 @@ bool TypesACharacter(char32_t c)
 class EditPeer : public WindowPeer {
 public:
     EditPeer(TEdit& owner, Container& container)
-        : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+        : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
+          spokenName_(container.Caption())  // an edit in a frame is named by the frame, till a label names it
     {
-        reveal_ = CreateWindowExW(0, L"BUTTON", L"Показать пароль", WS_CHILD | BS_OWNERDRAW, 0, 0, 0, 0,
-                                  Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     }
 
     void SetText(const std::string& text) override
@@ -528,13 +544,19 @@ public:
     void SetMaxLength(int length) override { SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
     void SetMasked(bool masked) override
     {
-        // Masked text is never cleared on its own; the eye inside the field shows it.
+        // Masked text is never cleared on its own; the eye inside the field shows it. Only a
+        // field that has been masked holds an eye.
         masked_ = masked;
         shown_ = false;
+        if (masked && reveal_ == nullptr)
+            MakeReveal();
         ApplyMask();
-        ShowWindow(reveal_, masked ? SW_SHOWNA : SW_HIDE);
+        if (reveal_ != nullptr)
+            ShowWindow(reveal_, masked ? SW_SHOWNA : SW_HIDE);
         SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked ? RevealWidth() + 2 : 0));
     }
+    void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
+    AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
     void Command(WORD code) override
     {
         if (code == EN_CHANGE && !quiet_)
@@ -564,7 +586,7 @@ public:
         case WM_IME_CHAR:
             return edit.OnKeyPress && Filter(static_cast<wchar_t>(wParam), lParam, result);
         case WM_COMMAND:
-            if (reinterpret_cast<HWND>(lParam) == reveal_) {
+            if (reveal_ != nullptr && reinterpret_cast<HWND>(lParam) == reveal_) {
                 shown_ = !shown_;
                 ApplyMask();
                 return true;
@@ -610,11 +632,54 @@ private:
     {
         SendMessageW(Handle(), EM_SETPASSWORDCHAR, masked_ && !shown_ ? 0x25CF : 0, 0);
         InvalidateRect(Handle(), nullptr, TRUE);
-        InvalidateRect(reveal_, nullptr, TRUE);
+        if (reveal_ != nullptr) {
+            // Named for what a press will do, as a screen reader says it.
+            SetWindowTextW(reveal_, shown_ ? L"Скрыть пароль" : L"Показать пароль");
+            InvalidateRect(reveal_, nullptr, TRUE);
+        }
+    }
+    // The eye: a button inside the field that is no tab stop and never takes the focus, so the
+    // caret stays in the field and typing goes on after a press.
+    void MakeReveal()
+    {
+        reveal_ = CreateWindowExW(WS_EX_NOACTIVATE, L"BUTTON", L"Показать пароль", WS_CHILD | BS_OWNERDRAW, 0, 0, 0,
+                                  0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetPropW(reveal_, L"VelmarotRevealProcedure",
+                 reinterpret_cast<HANDLE>(SetWindowLongPtrW(reveal_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RevealProcedure))));
+        PlaceReveal();
+    }
+    static LRESULT CALLBACK RevealProcedure(HWND reveal, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const auto original = reinterpret_cast<WNDPROC>(GetPropW(reveal, L"VelmarotRevealProcedure"));
+        switch (message) {
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_SETFOCUS:
+            ::SetFocus(GetParent(reveal));  // the field keeps the caret
+            return 0;
+        case WM_GETOBJECT: {
+            bool handled = false;
+            const LRESULT result = AnswerGetObject(reveal, wParam, lParam,
+                                                   {static_cast<long>(AccessibleRole::PushButton), {}, false, false, false},
+                                                   handled);
+            if (handled)
+                return result;
+            break;
+        }
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(reveal, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            RemovePropW(reveal, L"VelmarotRevealProcedure");
+            break;
+        default:
+            break;
+        }
+        return CallWindowProcW(original, reveal, message, wParam, lParam);
     }
     int RevealWidth() const { return std::max(12, bounds_.height - 4); }
     void PlaceReveal()
     {
+        if (reveal_ == nullptr)
+            return;
         RECT inside;
         GetClientRect(Handle(), &inside);
         const int width = RevealWidth();
@@ -640,6 +705,7 @@ private:
     }
 
     HWND reveal_ = nullptr;
+    std::wstring spokenName_;
     bool quiet_ = false;
     bool armed_ = false;
     bool masked_ = false;
@@ -717,6 +783,17 @@ public:
         }
     }
     bool IsPushButton() const { return kind_ == face::Kind::Button; }
+    AccessibleFacts Facts() const override
+    {
+        switch (kind_) {
+        case face::Kind::CheckBox:
+            return {static_cast<long>(AccessibleRole::CheckBox), {}, true, Checked()};
+        case face::Kind::RadioButton:
+            return {static_cast<long>(AccessibleRole::RadioButton), {}, true, Checked()};
+        default:
+            return {static_cast<long>(AccessibleRole::PushButton), {}, false, false};
+        }
+    }
 
 private:
     HFONT FittedFont(const std::wstring& caption, int room)
@@ -769,6 +846,7 @@ public:
     HWND Handle() const override { return window_; }
     HWND Window() override { return EnsureWindow(); }
     HFONT Font() const override { return Win32Peer::Font(); }
+    std::wstring Caption() const override { return caption_; }
 
     HWND EnsureWindow()
     {

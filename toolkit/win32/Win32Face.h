@@ -49,6 +49,8 @@ public:
     virtual void Clicked() {}
     virtual bool ShowsHand() const { return false; }
     virtual bool Windowless() const { return Handle() == nullptr; }
+    // The name a screen reader gives the control, where a label names it (an edit's).
+    virtual void SetSpokenName(const std::wstring& /*name*/) {}
     bool IsVisible() const { return visible_; }
     const Box& Where() const { return bounds_; }
     HFONT Font() const;
@@ -69,6 +71,8 @@ public:
     virtual ~Container() = default;
     virtual HWND Window() = 0;
     virtual HFONT Font() const = 0;
+    // A frame's caption, which names what it holds; nothing for a form's client area.
+    virtual std::wstring Caption() const { return {}; }
     void Adopt(Win32Peer* child) { children_.push_back(child); }
     void Forget(Win32Peer* child);
     const std::vector<Win32Peer*>& Children() const { return children_; }

@@ -73,9 +73,13 @@ void QuitLoop()
 
 void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text)
 {
-    // No owner: centred on the screen; task-modal: every window of the program waits for it.
-    MessageBoxW(nullptr, win32::Wide(text).c_str(), win32::Wide(caption).c_str(),
-                MB_OK | MB_TASKMODAL | (icon == BoxIcon::Stop ? MB_ICONSTOP : 0));
+    // Owned by the window that raised it and modal to it: once the box closes, that window is
+    // active again and gives the focus back to the control that had it (its WM_ACTIVATE). A box
+    // with no owner would leave no window active, and the keys that follow would be lost.
+    HWND owner = GetActiveWindow();
+    const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
+    MessageBoxW(owner, win32::Wide(text).c_str(), win32::Wide(caption).c_str(),
+                MB_OK | modality | (icon == BoxIcon::Stop ? MB_ICONSTOP : 0));
 }
 
 void OpenWebAddress(const std::string& address)

@@ -25,8 +25,12 @@ std::optional<Heard> HearWindow(HWND window)
 {
     if (window == nullptr)
         return std::nullopt;
+    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // as a reader's thread has it
+    (void)com;
     IAccessible* reader = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    // __uuidof, not IID_IAccessible: MinGW's oleacc library gives that name to an import
+    // thunk, so a statically linked program reads garbage through it.
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&reader))))
         return std::nullopt;
     VARIANT self;
