@@ -10,7 +10,15 @@
 namespace velmarot::face {
 namespace {
 
-void RegisterClass(const wchar_t* name, WNDPROC procedure, HICON icon)
+// MAINICON at a system size: each size from the image drawn for it, not one scaled down.
+HICON MainIcon(int widthMetric, int heightMetric)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                         LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void RegisterClass(const wchar_t* name, WNDPROC procedure, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -18,7 +26,7 @@ void RegisterClass(const wchar_t* name, WNDPROC procedure, HICON icon)
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = icon;
-    windowClass.hIconSm = icon;
+    windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = name;
@@ -31,11 +39,12 @@ public:
     {
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        // MAINICON: the icon of every window and of the task bar's buttons.
-        HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-        RegisterClass(win32::FormClass, win32::FormProcedure, icon);
-        RegisterClass(win32::ClientClass, win32::ContainerProcedure, nullptr);
-        RegisterClass(win32::FrameClass, win32::ContainerProcedure, nullptr);
+        // MAINICON: the icon of every window and of the task bar's buttons; the caption's and the
+        // task bar's small one from the 16-pixel image.
+        RegisterClass(win32::FormClass, win32::FormProcedure, MainIcon(SM_CXICON, SM_CYICON),
+                      MainIcon(SM_CXSMICON, SM_CYSMICON));
+        RegisterClass(win32::ClientClass, win32::ContainerProcedure, nullptr, nullptr);
+        RegisterClass(win32::FrameClass, win32::ContainerProcedure, nullptr, nullptr);
     }
 };
 
