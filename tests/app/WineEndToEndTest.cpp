@@ -176,5 +176,49 @@ TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)
     EXPECT_EQ(program->WaitForExit(60), 0);
 }
 
+// The whole run by keyboard alone, every message box answered from the keyboard: once a box
+// closes, the focus is back on the control that had it, so the next keys go where they should.
+TEST_F(WineEndToEndTest, KeyboardAloneRunsAnAdminAndEveryBoxGivesTheFocusBack)
+{
+    Window dialog = Wait(kCountTitle);
+    ASSERT_NE(dialog, 0u) << "no count dialog";
+    session->WaitForFocus(dialog);
+    session->PressKey("Right");  // from "Дальше!" onto "1 админ", which is checked
+    session->PressKey("Tab");    // "Дальше!"
+    session->PressKey("Return");
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    session->WaitForFocus(form);
+
+    session->PressKey("Return");  // the big button, with nothing entered
+    AnswerBox(form, "Ошибка", "the refusal");
+    session->PressKey("Right");  // from the big button round onto the first mode
+    session->PressKey("Down");
+    session->PressKey("Down");   // "по Нику и паролю"
+    session->PressKey("Tab", true);  // back to the nick, selected
+    driver->Type(form, "Ник");
+    session->PressKey("Tab");  // the mode
+    session->PressKey("Tab");  // the password, selected
+    driver->Type(form, "пар7");
+    session->PressKey("Tab");  // the immunity
+    driver->Type(form, "5");
+    session->PressKey("Tab");  // "Резервный слот"
+    session->PressKey("space");
+    for (int box = 2; box <= 17; ++box)  // past the other fifteen boxes to the big button
+        session->PressKey("Tab");
+    session->PressKey("Return");
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"Ник\" \"5:a\" \"пар7\"\r\n");
+    const std::string texts = BoxTexts();
+    EXPECT_NE(texts.find("Введите данные!"), std::string::npos) << texts;
+
+    session->PressKey("F10");     // the menu bar, from the keyboard
+    session->PressKey("Return");  // "Заново!"
+    ASSERT_NE(Wait(kCountTitle), 0u) << "the menu did not restart";
+    session->RequestClose(Wait(kCountTitle));
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace velmarot::testing
