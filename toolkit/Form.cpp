@@ -31,7 +31,7 @@ void TForm::SetWindowFont(const TFont& font)
 {
     font_ = font;
     peer_->SetFont(font);
-    scale_ = static_cast<double>(peer_->TextHeight(font)) / DesignTextHeight;
+    scale_ = peer_->DesignScale(font);
 }
 
 int TForm::Scaled(int designPixels) const

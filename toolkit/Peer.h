@@ -70,8 +70,9 @@ public:
     virtual void Show(bool centre) = 0;
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;
-    // The height of a line of text in the font, which the designs assume to be 13 pixels.
-    virtual int TextHeight(const TFont& font) const = 0;
+    // How many of the window's pixels a design pixel is: the designs assume a line of text in
+    // the window's font to be 13 pixels high, and their texts to fit their places.
+    virtual double DesignScale(const TFont& font) const = 0;
     // A command on the menu bar itself, with no submenu.
     virtual std::unique_ptr<MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) = 0;
     // Keyboard focus follows this order across the whole window, first to last.

@@ -370,14 +370,15 @@ TEST(ToolkitForm, CloseRequestFromTheWindowSystemTakesTheFormsOwnPath)
     EXPECT_FALSE(form.Visible());
 }
 
-TEST(ToolkitForm, DesignScalesWithTheWindowFontsTextHeight)
+TEST(ToolkitForm, DesignScalesWithTheWindowFont)
 {
     Sandbox form;
     TFont big;
     big.Names = {"DejaVu Sans"};
     big.Height = 22;
     form.SetWindowFont(big);
-    const double ratio = form.Peer().TextHeight(big) / 13.0;
+    // At least as much as the font's height grew over the designs' 13 pixels.
+    const double ratio = form.Peer().DesignScale(big);
     ASSERT_GT(ratio, 1.5);
     EXPECT_DOUBLE_EQ(form.Scale(), ratio);
     form.SetClientSize(442, 423);

@@ -147,9 +147,9 @@ public:
     void Show(bool centre) override { window_->ShowWindow(centre); }
     void Hide() override { window_->hide(); }
     bool Visible() const override { return window_->isVisible(); }
-    int TextHeight(const TFont& font) const override
+    double DesignScale(const TFont& font) const override
     {
-        return QFontMetrics(QtFont(font, window_->font())).height();
+        return static_cast<double>(QFontMetrics(QtFont(font, window_->font())).height()) / TForm::DesignTextHeight;
     }
     std::unique_ptr<face::MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) override
     {

@@ -61,7 +61,7 @@ bool FaceInstalled(const std::wstring& name)
 
 }  // namespace
 
-HFONT MakeFont(const TFont& font, HFONT base)
+HFONT MakeFont(const TFont& font, HFONT base, int dpi)
 {
     LOGFONTW logical{};
     if (base != nullptr)
@@ -76,7 +76,7 @@ HFONT MakeFont(const TFont& font, HFONT base)
         }
     }
     if (font.Height > 0)
-        logical.lfHeight = -MulDiv(font.Height, Dpi(), 96);
+        logical.lfHeight = -MulDiv(font.Height, dpi, 96);
     logical.lfItalic = font.Italic ? TRUE : FALSE;
     logical.lfUnderline = font.Underline ? TRUE : FALSE;
     logical.lfWeight = FW_NORMAL;
@@ -361,6 +361,8 @@ public:
     bool Focused() const override { return false; }
     TSize CaptionSize() const override
     {
+        if (wrap_)
+            return WrappedSize();
         const SIZE size = TextExtent(Font(), text_.empty() ? L" " : text_, Format());
         return {text_.empty() ? bounds_.width : size.cx, size.cy};
     }
@@ -401,6 +403,21 @@ public:
     bool ShowsHand() const override { return link_; }
 
 private:
+    // The lines as they are painted at the label's width: the widest, and all of them together.
+    TSize WrappedSize() const
+    {
+        HDC screen = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(screen, Font());
+        int widest = 0, lines = 0;
+        for (const std::wstring& line : WrappedLines(screen, text_, bounds_.width)) {
+            // Spaces left at a line's end draw nothing.
+            widest = std::max(widest, WidthOf(screen, line.substr(0, line.find_last_not_of(L' ') + 1)));
+            ++lines;
+        }
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        return {widest, lines * TextHeightOf(Font())};
+    }
     UINT Format() const
     {
         // Plain text: runs of spaces stay and an ampersand is no mnemonic.

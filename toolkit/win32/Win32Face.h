@@ -26,7 +26,8 @@ std::string Narrow(const std::wstring& utf16);
 
 // The pixels per inch the program draws at; designs are made at 96.
 int Dpi();
-HFONT MakeFont(const TFont& font, HFONT base);
+// The font at the program's pixels per inch, or at the ones given.
+HFONT MakeFont(const TFont& font, HFONT base, int dpi = Dpi());
 int TextHeightOf(HFONT font);
 
 class Container;

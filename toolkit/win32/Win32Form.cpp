@@ -9,6 +9,32 @@
 
 namespace velmarot::win32 {
 
+namespace {
+
+struct FontMeasure {
+    double height;
+    double width;  // of the alphabets the texts are written in
+};
+
+FontMeasure Measure(const TFont& font, int dpi)
+{
+    static const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ "
+                                       L"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
+    HFONT made = MakeFont(font, nullptr, dpi);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, made);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, sample.c_str(), static_cast<int>(sample.size()), &extent);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(made);
+    return {static_cast<double>(metrics.tmHeight), static_cast<double>(std::max<LONG>(1, extent.cx))};
+}
+
+}  // namespace
+
 const wchar_t FormClass[] = L"VelmarotForm";
 const wchar_t ClientClass[] = L"VelmarotClient";
 const wchar_t FrameClass[] = L"VelmarotFrame";
@@ -114,12 +140,16 @@ public:
     }
     void Hide() override { ShowWindow(window_, SW_HIDE); }
     bool Visible() const override { return IsWindowVisible(window_) != FALSE; }
-    int TextHeight(const TFont& font) const override
+    double DesignScale(const TFont& font) const override
     {
-        HFONT made = MakeFont(font, nullptr);
-        const int height = TextHeightOf(made);
-        DeleteObject(made);
-        return height;
+        // Text does not widen in step with its height: at some sizes hinting makes a face wider
+        // than its height says. The design's texts fit their places at 96 dpi, so the places
+        // grow as much as the taller or the wider measure needs.
+        const FontMeasure here = Measure(font, Dpi());
+        const FontMeasure designed = Measure(font, 96);
+        const double byHeight = here.height / TForm::DesignTextHeight;
+        const double byWidth = designed.height / TForm::DesignTextHeight * here.width / designed.width;
+        return std::max(byHeight, byWidth);
     }
     std::unique_ptr<face::MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) override
     {

@@ -1,0 +1,172 @@
+// Both windows of the Win32 face as drawn at the display's scale (under Wine at 100 to 200 %,
+// through the prefix's pixels per inch): every text whole inside its control, measured with the
+// font it is drawn in, no two controls over each other, nothing past a frame's edge or the
+// window's. (Qt lays out and scales its own widgets on Linux.)
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UserInput.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "toolkit/Application.h"
+
+namespace velmarot::testing {
+namespace {
+
+struct Placed {
+    std::string name;
+    TControl* control;
+    Box box;  // in the window's client area
+};
+
+Box InClientArea(const TControl& control)
+{
+    Box box = control.Bounds();
+    for (auto* parent = dynamic_cast<const TControl*>(&control.Parent()); parent != nullptr;
+         parent = dynamic_cast<const TControl*>(&parent->Parent())) {
+        box.left += parent->Bounds().left;
+        box.top += parent->Bounds().top;
+    }
+    return box;
+}
+
+// More than the pixel row the designs let neighbouring boxes share (a 17-pixel box every 16).
+bool Overlap(const Box& a, const Box& b, int shared)
+{
+    return a.left + shared < b.left + b.width && b.left + shared < a.left + a.width
+           && a.top + shared < b.top + b.height && b.top + shared < a.top + a.height;
+}
+
+bool Inside(const Box& inner, const Box& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
+           && inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool IsFrame(const TControl* control)
+{
+    return dynamic_cast<const TGroupBox*>(control) != nullptr;
+}
+
+bool ShowsText(const TControl* control)
+{
+    return dynamic_cast<const TEdit*>(control) == nullptr;  // an edit scrolls its text
+}
+
+std::string Shown(const Box& b)
+{
+    std::ostringstream out;
+    out << "{" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << "}";
+    return out.str();
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Unit1::EntryState = EntryState{};
+        Application.CreateForm(Unit2::Form2);
+        Application.CreateForm(Unit1::Form1);
+        form1 = Unit1::Form1;
+        form2 = Unit2::Form2;
+    }
+    void TearDown() override { Application.DestroyForms(); }
+
+    static void Add(std::vector<Placed>& all, const std::string& name, TControl* control)
+    {
+        if (control->Showing())
+            all.push_back({name, control, InClientArea(*control)});
+    }
+
+    std::vector<Placed> EntryControls()
+    {
+        std::vector<Placed> all;
+        TForm1& f = *form1;
+        for (auto [name, c] : std::initializer_list<std::pair<const char*, TControl*>>{
+                 {"Label1", f.Label1}, {"Label2", f.Label2}, {"Label4", f.Label4}, {"Label5", f.Label5},
+                 {"Label6", f.Label6}, {"Label7", f.Label7}, {"Edit1", f.Edit1}, {"RadioGroup1", f.RadioGroup1},
+                 {"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
+                 {"RadioButton3", f.RadioButton3}, {"Edit2", f.Edit2}, {"GroupBox1", f.GroupBox1},
+                 {"RadioGroup2", f.RadioGroup2}, {"GroupBox2", f.GroupBox2}, {"Label3", f.Label3},
+                 {"Edit3", f.Edit3}, {"Button1", f.Button1}})
+            Add(all, name, c);
+        for (int n = 1; n <= CheckBoxCount; ++n)
+            Add(all, "CheckBox" + std::to_string(n), f.CheckBox[static_cast<std::size_t>(n)]);
+        return all;
+    }
+
+    std::vector<Placed> CountControls()
+    {
+        std::vector<Placed> all;
+        Add(all, "RadioGroup1", form2->RadioGroup1);
+        for (int n = 1; n <= MaxAdminCount; ++n)
+            Add(all, "RadioButton" + std::to_string(n), form2->RadioButton[static_cast<std::size_t>(n)]);
+        Add(all, "Button1", form2->Button1);
+        return all;
+    }
+
+    static void ExpectWholeAndApart(const TForm& form, const std::vector<Placed>& all)
+    {
+        const TSize client = form.Peer().ClientSize();
+        const int margin = static_cast<int>(4 * form.Scale());
+        // Each edge is rounded to the pixel on its own: a pixel more either way.
+        const int shared = static_cast<int>(std::ceil(form.Scale())) + 1;
+        for (const Placed& p : all) {
+            SCOPED_TRACE(p.name);
+            EXPECT_TRUE(Inside(p.box, {0, 0, client.width, client.height})) << Shown(p.box) << " in " << client.width << "x"
+                                                                            << client.height;
+            if (ShowsText(p.control)) {
+                // The text as the control draws it, in its own font; a frame's caption stands in
+                // a gap of its top edge, a little in from the corner.
+                const TSize text = p.control->Peer().CaptionSize();
+                const int room = p.box.width - (IsFrame(p.control) ? 2 * margin : 0);
+                EXPECT_LE(text.width, room) << "the text is cut at the right: " << Shown(p.box);
+                EXPECT_LE(text.height, p.box.height) << "the text is cut at the bottom";
+            }
+            for (const Placed& q : all) {
+                if (&p == &q || !Overlap(p.box, q.box, shared))
+                    continue;
+                if (IsFrame(q.control)) {
+                    // Whatever lies on a frame lies wholly within it.
+                    EXPECT_TRUE(IsFrame(p.control) ? Inside(p.box, q.box) || Inside(q.box, p.box) : Inside(p.box, q.box))
+                        << Shown(p.box) << " crosses the edge of " << q.name << " " << Shown(q.box);
+                } else if (!IsFrame(p.control)) {
+                    // The link lies over the very words of the sentence that holds it.
+                    const bool link = (p.name == "Label7" && q.name == "Label4") || (p.name == "Label4" && q.name == "Label7");
+                    EXPECT_TRUE(link) << Shown(p.box) << " lies over " << q.name << " " << Shown(q.box);
+                }
+            }
+        }
+    }
+
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
+};
+
+TEST_F(LayoutTest, TheCountDialogShowsEveryTextWholeAndNoControlOverAnother)
+{
+    form2->Show();
+    ASSERT_TRUE(WaitUntilActive(*form2));
+    ExpectWholeAndApart(*form2, CountControls());
+}
+
+TEST_F(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEveryMode)
+{
+    form2->Show();
+    ClickOn(*form2->RadioButton[1]);
+    ClickOn(*form2->Button1);
+    ASSERT_TRUE(WaitUntilActive(*form1));
+    ExpectWholeAndApart(*form1, EntryControls());  // waiting for a mode
+    for (TRadioButton* mode : {form1->RadioButton1, form1->RadioButton2, form1->RadioButton3}) {
+        SCOPED_TRACE(mode->Caption());
+        ClickOn(*mode);
+        ExpectWholeAndApart(*form1, EntryControls());
+    }
+}
+
+}  // namespace
+}  // namespace velmarot::testing
