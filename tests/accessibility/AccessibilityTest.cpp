@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "BothWindows.h"
 #include "ScreenReader.h"
-#include "UserInput.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
-#include "toolkit/Application.h"
 
 namespace velmarot::testing {
 namespace {
@@ -38,18 +35,8 @@ const char* const FlagCaptions[] = {
     "Ркон-управление", "Менять sv_cheats и т.д.", "WarMod (плагин)", "Все привилегии",
 };
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public BothWindowsTest {
 protected:
-    void SetUp() override
-    {
-        Unit1::EntryState = EntryState{};
-        Application.CreateForm(Unit2::Form2);
-        Application.CreateForm(Unit1::Form1);
-        form1 = Unit1::Form1;
-        form2 = Unit2::Form2;
-    }
-    void TearDown() override { Application.DestroyForms(); }
-
     static void ExpectHeard(const std::vector<Row>& rows)
     {
         for (const Row& row : rows) {
@@ -62,8 +49,6 @@ protected:
         }
     }
 
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
@@ -85,10 +70,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
 
 TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
 {
-    form2->Show();
-    ClickOn(*form2->RadioButton[1]);
-    ClickOn(*form2->Button1);
-    ASSERT_TRUE(WaitUntilActive(*form1));
+    ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton3);
     ClickOn(*form1->CheckBox[16]);
     std::vector<Row> rows = {
@@ -118,10 +100,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
 // The eye in the password field says what a press will do, and only the password field has one.
 TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswordHasOne)
 {
-    form2->Show();
-    ClickOn(*form2->RadioButton[1]);
-    ClickOn(*form2->Button1);
-    ASSERT_TRUE(WaitUntilActive(*form1));
+    ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton1);
     EXPECT_FALSE(HearReveal(*form1->Edit1));
     EXPECT_FALSE(HearReveal(*form1->Edit2));

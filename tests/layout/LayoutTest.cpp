@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "UserInput.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
-#include "toolkit/Application.h"
+#include "BothWindows.h"
 
 namespace velmarot::testing {
 namespace {
@@ -64,18 +61,8 @@ std::string Shown(const Box& b)
     return out.str();
 }
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public BothWindowsTest {
 protected:
-    void SetUp() override
-    {
-        Unit1::EntryState = EntryState{};
-        Application.CreateForm(Unit2::Form2);
-        Application.CreateForm(Unit1::Form1);
-        form1 = Unit1::Form1;
-        form2 = Unit2::Form2;
-    }
-    void TearDown() override { Application.DestroyForms(); }
-
     static void Add(std::vector<Placed>& all, const std::string& name, TControl* control)
     {
         if (control->Showing())
@@ -143,8 +130,6 @@ protected:
         }
     }
 
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 TEST_F(LayoutTest, TheCountDialogShowsEveryTextWholeAndNoControlOverAnother)
@@ -156,10 +141,7 @@ TEST_F(LayoutTest, TheCountDialogShowsEveryTextWholeAndNoControlOverAnother)
 
 TEST_F(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEveryMode)
 {
-    form2->Show();
-    ClickOn(*form2->RadioButton[1]);
-    ClickOn(*form2->Button1);
-    ASSERT_TRUE(WaitUntilActive(*form1));
+    ASSERT_TRUE(OpenEntryForm());
     ExpectWholeAndApart(*form1, EntryControls());  // waiting for a mode
     for (TRadioButton* mode : {form1->RadioButton1, form1->RadioButton2, form1->RadioButton3}) {
         SCOPED_TRACE(mode->Caption());
