@@ -37,13 +37,34 @@ void TControl::SetEnabled(bool enabled)
 
 void TControl::SetDesignBounds(const Box& design)
 {
+    design_ = design;
     peer_->SetBounds(parent_.Form().Scaled(design));
+}
+
+void TControl::WidenToCaption()
+{
+    widenToCaption_ = true;
+    const Box at = Bounds();
+    const int needed = peer_->CaptionSize().width;
+    if (at.width < needed)
+        peer_->SetBounds({at.left, at.top, needed, at.height});
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
+    ownFont_ = true;
     peer_->SetFont(font);
+}
+
+void TControl::Relayout()
+{
+    // The window font is remade at the new scale: every control takes it, or its own again.
+    peer_->SetFont(ownFont_ ? font_ : parent_.Form().Font());
+    if (design_)
+        peer_->SetBounds(parent_.Form().Scaled(*design_));
+    if (widenToCaption_)
+        WidenToCaption();
 }
 
 bool TControl::CanFocus() const
@@ -85,11 +106,22 @@ TLabel::TLabel(TWinControl& parent, std::string name, Sizing sizing)
 void TLabel::SetCaption(const std::string& caption)
 {
     Peer().SetText(caption);
+    FitToText();
+}
+
+void TLabel::FitToText()
+{
     if (sizing_ == Sizing::ToText) {
         const Box at = Bounds();
         const TSize size = Peer().CaptionSize();
         Peer().SetBounds({at.left, at.top, size.width, size.height});
     }
+}
+
+void TLabel::Relayout()
+{
+    TControl::Relayout();
+    FitToText();
 }
 
 void TLabel::SetLinkLook()

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
 
     // Design pixels, scaled by the form; Bounds is in the running window's pixels.
     void SetDesignBounds(const Box& design);
+    // Wider than the design where the caption needs it, at every scale.
+    void WidenToCaption();
     Box Bounds() const { return peer_->Bounds(); }
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
@@ -83,6 +86,8 @@ protected:
     virtual bool TakesFocus() const { return false; }
     virtual bool ArrowsMoveFocus() const { return false; }
     virtual void FocusedByArrow() {}
+    // Its font and place again at the form's scale, after the scale changed.
+    virtual void Relayout();
 
 private:
     friend class TForm;
@@ -90,6 +95,9 @@ private:
     std::string name_;
     std::unique_ptr<face::ControlPeer> peer_;
     TFont font_;
+    std::optional<Box> design_;
+    bool ownFont_ = false;
+    bool widenToCaption_ = false;
     bool visible_ = true;
     bool enabled_ = true;
     int tabOrder_ = -1;
@@ -113,7 +121,12 @@ public:
     TNotifyEvent OnClick;
     void PeerClicked();
 
+protected:
+    void Relayout() override;
+
 private:
+    void FitToText();
+
     Sizing sizing_;
 };
 

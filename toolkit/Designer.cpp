@@ -13,19 +13,6 @@ Control* Designer::Placed(TWinControl& parent, const char* name, Box box, Shown 
     return control;
 }
 
-namespace {
-
-template <typename Control>
-Control* WideEnoughForCaption(Control* control)
-{
-    const Box at = control->Bounds();
-    const int needed = control->Peer().CaptionSize().width;
-    if (at.width < needed)
-        control->Peer().SetBounds({at.left, at.top, needed, at.height});
-    return control;
-}
-
-}  // namespace
 
 TLabel* Designer::Label(TWinControl& parent, const char* name, Box box, const std::string& caption,
                         Shown shown, TLabel::Sizing sizing)
@@ -51,7 +38,8 @@ TRadioButton* Designer::RadioButton(TWinControl& parent, const char* name, Box b
 {
     auto* radio = Placed<TRadioButton>(parent, name, box, Shown::Yes);
     radio->SetCaption(caption);
-    return WideEnoughForCaption(radio);
+    radio->WidenToCaption();
+    return radio;
 }
 
 TCheckBox* Designer::CheckBox(TWinControl& parent, const char* name, Box box,
@@ -59,7 +47,8 @@ TCheckBox* Designer::CheckBox(TWinControl& parent, const char* name, Box box,
 {
     auto* check = Placed<TCheckBox>(parent, name, box, Shown::Yes);
     check->SetCaption(caption);
-    return WideEnoughForCaption(check);
+    check->WidenToCaption();
+    return check;
 }
 
 TButton* Designer::Button(TWinControl& parent, const char* name, Box box, const std::string& caption)

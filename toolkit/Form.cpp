@@ -46,7 +46,17 @@ Box TForm::Scaled(const Box& design) const
 
 void TForm::SetClientSize(int designWidth, int designHeight)
 {
+    designClient_ = TSize{designWidth, designHeight};
     peer_->SetClientSize({Scaled(designWidth), Scaled(designHeight)});
+}
+
+void TForm::PeerScaleChanged()
+{
+    SetWindowFont(font_);
+    if (designClient_)
+        SetClientSize(designClient_->width, designClient_->height);
+    for (auto& control : owned_)  // in the order they were made: every frame before what it holds
+        control->Relayout();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)

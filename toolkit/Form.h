@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,9 @@ public:
 
     // For the face: the window system asked the window to close.
     void PeerCloseRequested() { Close(); }
+    // For the face: the window is now drawn at another scale (moved to a display of another
+    // pixels per inch): the window font is made again, and every control placed again.
+    void PeerScaleChanged();
 
 private:
     std::string caption_;
@@ -81,6 +85,7 @@ private:
     std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<std::unique_ptr<TMenuItem>> menu_;
     TFont font_;
+    std::optional<TSize> designClient_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     double scale_ = 1.0;
     bool visible_ = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BothWindows.h"
+#include "toolkit/win32/Hooks.h"
 
 namespace velmarot::testing {
 namespace {
@@ -148,6 +149,45 @@ TEST_F(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEvery
         ClickOn(*mode);
         ExpectWholeAndApart(*form1, EntryControls());
     }
+}
+
+// Moved to a display of another scale, Windows tells the window so; Wine never does (one display,
+// its pixels per inch fixed at start), so the test sends the message as Windows would.
+TEST_F(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)
+{
+    ASSERT_TRUE(OpenEntryForm());
+    ClickOn(*form1->RadioButton3);
+    const int before = win32::Dpi();
+    const double scaleBefore = form1->Scale();
+    const Box buttonBefore = form1->Button1->Bounds();
+    const int textBefore = form1->Label1->Peer().CaptionSize().height;
+    HWND window = win32::WindowOfForm(*form1);
+    const auto moveTo = [&](int dpi) {
+        RECT now;
+        GetWindowRect(window, &now);
+        RECT suggested{now.left + 16, now.top + 8, now.left + 16 + MulDiv(now.right - now.left, dpi, win32::Dpi()),
+                       now.top + 8 + MulDiv(now.bottom - now.top, dpi, win32::Dpi())};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        GetWindowRect(window, &now);
+        EXPECT_EQ(now.left, suggested.left);
+        EXPECT_EQ(now.top, suggested.top);
+    };
+
+    const int other = before >= 144 ? 96 : 168;
+    moveTo(other);
+    EXPECT_NEAR(form1->Scale() / scaleBefore, static_cast<double>(other) / before, 0.12);
+    EXPECT_NE(form1->Button1->Bounds(), buttonBefore);
+    // The fonts are made again at the new size, not only the places.
+    EXPECT_NEAR(static_cast<double>(form1->Label1->Peer().CaptionSize().height) / textBefore,
+                static_cast<double>(other) / before, 0.2);
+    const TSize client = form1->Peer().ClientSize();
+    EXPECT_EQ(client, (TSize{form1->Scaled(442), form1->Scaled(423)}));
+    ExpectWholeAndApart(*form1, EntryControls());
+
+    moveTo(before);  // and back: exactly as it was
+    EXPECT_DOUBLE_EQ(form1->Scale(), scaleBefore);
+    EXPECT_EQ(form1->Button1->Bounds(), buttonBefore);
+    ExpectWholeAndApart(*form1, EntryControls());
 }
 
 }  // namespace

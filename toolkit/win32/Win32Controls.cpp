@@ -31,8 +31,19 @@ std::string Narrow(const std::wstring& utf16)
     return narrow;
 }
 
+namespace {
+int displayDpi = 0;  // told by WM_DPICHANGED; until then the screen's
+}  // namespace
+
+void SetDpi(int dpi)
+{
+    displayDpi = dpi;
+}
+
 int Dpi()
 {
+    if (displayDpi > 0)
+        return displayDpi;
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);

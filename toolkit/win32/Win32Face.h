@@ -24,8 +24,10 @@ namespace velmarot::win32 {
 std::wstring Wide(const std::string& utf8);
 std::string Narrow(const std::wstring& utf16);
 
-// The pixels per inch the program draws at; designs are made at 96.
+// The pixels per inch the program draws at; designs are made at 96. The display's, until a
+// window is told it now lies on a display of other pixels per inch.
 int Dpi();
+void SetDpi(int dpi);
 // The font at the program's pixels per inch, or at the ones given.
 HFONT MakeFont(const TFont& font, HFONT base, int dpi = Dpi());
 int TextHeightOf(HFONT font);

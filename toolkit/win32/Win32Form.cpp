@@ -202,6 +202,17 @@ public:
                 return 0;
             }
             break;
+        case WM_DPICHANGED: {
+            // The suggested rectangle first, then the fonts and every place at the new scale;
+            // the frame then fits around the client area the design asks for.
+            SetDpi(LOWORD(wParam));
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            owner_.PeerScaleChanged();
+            InvalidateRect(window_, nullptr, TRUE);
+            return 0;
+        }
         case WM_SIZE:
             UpdateScrollBars();
             break;
