@@ -22,7 +22,6 @@ public:
         remaining_ = nth;
     }
     void RunInstead(std::function<void()> instead) { instead_ = std::move(instead); }
-    void Heal() { step_.reset(); }
 
     FileResult<std::string> FullPath(const std::string& path) override { return real_.FullPath(path); }
     FileResult<FileInfo> Inspect(const std::string& path) override { return real_.Inspect(path); }
