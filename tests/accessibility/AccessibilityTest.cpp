@@ -109,6 +109,8 @@ TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswo
     ClickOn(*form1->RadioButton3);
     ClickOn(*form1->Edit2);
     TypeInto(*form1->Edit2, "secret");
+    EXPECT_EQ(HearValue(*form1->Edit1), "Brelk");  // what is in a plain field is read
+    EXPECT_EQ(HearValue(*form1->Edit2).find("secret"), std::string::npos) << "a screen reader reads the password";
     ASSERT_TRUE(HearReveal(*form1->Edit2));
     EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
     EXPECT_FALSE(HearReveal(*form1->Edit2)->focusable);

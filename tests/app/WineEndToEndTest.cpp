@@ -220,5 +220,31 @@ TEST_F(WineEndToEndTest, KeyboardAloneRunsAnAdminAndEveryBoxGivesTheFocusBack)
     EXPECT_EQ(program->WaitForExit(60), 0);
 }
 
+// Moved into a field by keyboard, a user types over the sample, then clicks to mend a letter:
+// the click keeps what was typed.
+TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
+{
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    ClickEntry(form, ModeButton(3));
+    session->PressKey("Tab", true);  // back from the checked mode to the nick, selected
+    driver->Type(form, "Брелк");
+    ClickEntry(form, kNick);
+    session->PressKey("Tab");  // the mode
+    session->PressKey("Tab");  // the password, selected
+    driver->Type(form, "пар1");
+    ClickEntry(form, kIdentity);
+    ClickEntry(form, kImmunity);
+    driver->Type(form, "5");
+    ClickEntry(form, FlagBox(1));
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"Брелк\" \"5:a\" \"пар1\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace velmarot::testing

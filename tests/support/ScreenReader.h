@@ -27,6 +27,9 @@ std::ostream& operator<<(std::ostream& out, const Heard& heard);
 // label or an empty frame its container paints on the Win32 face).
 std::optional<Heard> Hear(const TControl& control);
 
+// The value a screen reader reads out of an edit: what it says is in the field.
+std::string HearValue(const TEdit& edit);
+
 // The control inside a masked edit that shows and hides the text, as it is heard; nothing when
 // the edit holds none. Pressing it is what a user's click does.
 std::optional<Heard> HearReveal(const TEdit& edit);

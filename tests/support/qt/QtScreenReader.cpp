@@ -44,6 +44,11 @@ std::optional<Heard> Hear(const TControl& control)
     return HearWidget(qt::WidgetOf(control));
 }
 
+std::string HearValue(const TEdit& edit)
+{
+    return QAccessible::queryAccessibleInterface(qt::WidgetOf(edit))->text(QAccessible::Value).toStdString();
+}
+
 std::optional<Heard> HearReveal(const TEdit& edit)
 {
     QToolButton* reveal = RevealOf(edit);

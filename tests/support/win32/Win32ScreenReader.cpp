@@ -58,6 +58,15 @@ std::optional<Heard> HearWindow(HWND window)
     return heard;
 }
 
+IAccessible* ReaderOf(HWND window)
+{
+    IAccessible* reader = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&reader))))
+        return nullptr;
+    return reader;
+}
+
 HWND RevealOf(const TEdit& edit)
 {
     HWND reveal = FindWindowExW(win32::HandleOf(edit), nullptr, L"BUTTON", nullptr);
@@ -69,6 +78,25 @@ HWND RevealOf(const TEdit& edit)
 std::optional<Heard> Hear(const TControl& control)
 {
     return HearWindow(win32::HandleOf(control));
+}
+
+std::string HearValue(const TEdit& edit)
+{
+    IAccessible* reader = ReaderOf(win32::HandleOf(edit));
+    if (reader == nullptr)
+        return {};
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::string heard;
+    BSTR value = nullptr;
+    if (SUCCEEDED(reader->get_accValue(self, &value)) && value != nullptr) {
+        heard = win32::Narrow(std::wstring(value, SysStringLen(value)));
+        SysFreeString(value);
+    }
+    reader->Release();
+    return heard;
 }
 
 std::optional<Heard> HearReveal(const TEdit& edit)
