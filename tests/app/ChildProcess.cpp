@@ -93,7 +93,7 @@ XServer::XServer(WindowManager manager)
         throw std::runtime_error("Xvfb did not start (is it installed? scripts/install-deps test)");
     display_ = ":" + number;
     if (manager == WindowManager::Openbox) {
-        manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, "",
+        manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, "",
                                                   std::vector<std::string>{"DISPLAY=" + display_});
     }
 }

@@ -229,6 +229,10 @@ TEST_F(EndToEndTest, KeyboardAloneRunsTwoAdminsAndRestarts)
 TEST_F(EndToEndTest, UnderAWindowManagerBothWindowsOpenCentred)
 {
     server = std::make_unique<XServer>(XServer::WindowManager::Openbox);
+    // The program starts under a manager that already runs, so its windows are framed from the
+    // first map rather than adopted later.
+    if (!XSession(server->display()).WaitForWindowManager())
+        GTEST_SKIP() << "openbox does not manage windows on this machine";
     Start();
     const auto expectCentred = [&](Window window, const char* which) {
         // The manager frames the window once it is mapped; the program centres it on that frame.
@@ -246,7 +250,9 @@ TEST_F(EndToEndTest, UnderAWindowManagerBothWindowsOpenCentred)
         EXPECT_GT(frame.height, session->Height(window)) << which << ": no frame from the window manager";
     };
     Window dialog = CountDialog();
-    ASSERT_NE(dialog, 0u) << "no count dialog";
+    ASSERT_NE(dialog, 0u) << "no count dialog; the program is "
+                          << (program->Running() ? "running" : "gone") << ", the screen holds\n"
+                          << session->DescribeWindows();
     expectCentred(dialog, "count dialog");
     ChooseCount(1);
     Window form = EntryForm();

@@ -17,6 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Root, the manager's frame and its two inner layers, then the client.
+constexpr int kSearchDepth = 5;
+
 void Pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -101,7 +104,7 @@ WindowKind XSession::KindOf(Window window)
 }
 
 // Searched below the root, a few levels deep: under a window manager the program's windows lie
-// inside the manager's frames.
+// inside the manager's frames, three levels down under Openbox.
 Window XSession::FindBelow(Window parent, const std::string& title, WindowKind kind, Window besides,
                            int depth)
 {
@@ -129,7 +132,7 @@ Window XSession::FindBelow(Window parent, const std::string& title, WindowKind k
 
 Window XSession::FindWindow(const std::string& title, WindowKind kind, Window besides)
 {
-    return FindBelow(DefaultRootWindow(display_), title, kind, besides, 3);
+    return FindBelow(DefaultRootWindow(display_), title, kind, besides, kSearchDepth);
 }
 
 Window XSession::WaitForWindow(const std::string& title, WindowKind kind, Window besides,
@@ -155,6 +158,60 @@ bool XSession::WaitUntilGone(const std::string& title, WindowKind kind, int seco
         Pause(20);
     }
     return false;
+}
+
+bool XSession::WaitForWindowManager(int seconds)
+{
+    // A manager that has taken the screen frames a window of ours: it is reparented away from
+    // the root. Only then does a map request of the program reach a working manager.
+    const Window root = DefaultRootWindow(display_);
+    const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 16, 16, 0, 0, 0);
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    bool framed = false;
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!framed && Clock::now() < deadline) {
+        Window top = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display_, probe, &top, &parent, &children, &count) != 0) {
+            framed = parent != root;
+            if (children != nullptr)
+                XFree(children);
+        }
+        if (!framed)
+            Pause(20);
+    }
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return framed;
+}
+
+void XSession::Describe(Window parent, int depth, std::string& out)
+{
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0)
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) == 0
+            || attributes.map_state != IsViewable)
+            continue;
+        out += std::string(2 * (kSearchDepth - depth), ' ') + "\"" + TitleOf(children[i]) + "\"\n";
+        if (depth > 1)
+            Describe(children[i], depth - 1, out);
+    }
+    if (children != nullptr)
+        XFree(children);
+}
+
+std::string XSession::DescribeWindows()
+{
+    std::string out;
+    Describe(DefaultRootWindow(display_), kSearchDepth, out);
+    return out.empty() ? "no viewable window\n" : out;
 }
 
 bool XSession::WaitUntilUnmapped(Window window, int seconds)

@@ -32,6 +32,10 @@ public:
     bool WaitUntilUnmapped(Window window, int seconds = 20);
     // Waits until no viewable window has this title and kind.
     bool WaitUntilGone(const std::string& title, WindowKind kind, int seconds = 20);
+    // Waits until a window manager has taken the screen and frames the windows mapped on it.
+    bool WaitForWindowManager(int seconds = 30);
+    // The viewable windows a few levels below the root, by title, for a failure's message.
+    std::string DescribeWindows();
 
     Point Origin(Window window);
     int Height(Window window);
@@ -66,6 +70,7 @@ public:
 private:
     Window FindWindow(const std::string& title, WindowKind kind, Window besides = 0);
     Window FindBelow(Window parent, const std::string& title, WindowKind kind, Window besides, int depth);
+    void Describe(Window parent, int depth, std::string& out);
     std::string TitleOf(Window window);
     WindowKind KindOf(Window window);
     unsigned KeycodeFor(unsigned long keysym);
