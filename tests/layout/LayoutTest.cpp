@@ -151,6 +151,64 @@ TEST_F(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEvery
     }
 }
 
+// What is drawn in the caption bar's first stretch, where a caption icon stands: pixels of the
+// program's red shield, and pixels of the bar's own colour (so the bar was read at all).
+struct CaptionStart {
+    int red = 0;
+    int bar = 0;
+};
+
+CaptionStart ReadCaptionStart(HWND window)
+{
+    const int caption = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFIXEDFRAME);
+    const COLORREF barColour = GetSysColor(COLOR_ACTIVECAPTION);
+    HDC dc = GetWindowDC(window);
+    CaptionStart seen;
+    for (int y = 0; y < caption; ++y) {
+        for (int x = 0; x < 2 * caption; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            if (pixel == barColour)
+                ++seen.bar;
+            else if (GetRValue(pixel) > 160 && GetGValue(pixel) < 100 && GetBValue(pixel) < 100)
+                ++seen.red;
+        }
+    }
+    ReleaseDC(window, dc);
+    return seen;
+}
+
+// A dialog frame shows no icon in its caption (the count dialog has no window menu, so none in
+// its caption either). The task bar and Alt+Tab ask each window for its icon and get the
+// program's from both.
+TEST_F(LayoutTest, TheEntryFormsCaptionShowsNoIconWhileTheShellGetsTheProgramsFromBothWindows)
+{
+    ASSERT_TRUE(OpenEntryForm());
+    HWND dialog = win32::WindowOfForm(*form2);
+    HWND entry = win32::WindowOfForm(*form1);
+    RedrawWindow(entry, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const CaptionStart caption = ReadCaptionStart(entry);
+    EXPECT_GT(caption.bar, 0) << "the caption bar was not read";
+    EXPECT_EQ(caption.red, 0) << "the entry form's caption shows an icon";
+    EXPECT_EQ(GetClassLongPtrW(entry, GCLP_HICON), 0u);
+    EXPECT_EQ(GetClassLongPtrW(entry, GCLP_HICONSM), 0u);
+    EXPECT_EQ(DefWindowProcW(entry, WM_GETICON, ICON_BIG, 0), 0) << "an icon set on the window";
+
+    for (HWND window : {dialog, entry}) {
+        for (WPARAM which : {ICON_BIG, ICON_SMALL, ICON_SMALL2}) {
+            ICONINFO info{};
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+            ASSERT_NE(icon, nullptr) << "no icon for the shell, kind " << which;
+            ASSERT_TRUE(GetIconInfo(icon, &info));
+            BITMAP image{};
+            GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof image, &image);
+            EXPECT_EQ(image.bmWidth, GetSystemMetrics(which == ICON_BIG ? SM_CXICON : SM_CXSMICON))
+                << "kind " << which << ": an image scaled from another size";
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    }
+}
+
 // Moved to a display of another scale, Windows tells the window so; Wine never does (one display,
 // its pixels per inch fixed at start), so the test sends the message as Windows would.
 TEST_F(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)

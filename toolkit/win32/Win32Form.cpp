@@ -77,6 +77,17 @@ protected:
 
 constexpr UINT FirstMenuId = 100;
 
+// MAINICON at a system size: each size from the image drawn for it, not one scaled down; the
+// small one (caption, task bar) from the 16-pixel image.
+HICON ProgramIcon(WPARAM which)
+{
+    const bool big = which == ICON_BIG;
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON),
+                                         GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON),
+                                         LR_DEFAULTCOLOR | LR_SHARED));
+}
+
 class FormPeer : public face::FormPeer {
 public:
     explicit FormPeer(TForm& owner) : owner_(owner)
@@ -86,6 +97,7 @@ public:
         client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
                                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
                                           nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(&client_));
+        CarryIcon(true);
     }
     ~FormPeer() override
     {
@@ -105,6 +117,7 @@ public:
         border_ = style;
         SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(StyleFor(style)));
         SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExtendedStyleFor(style)));
+        CarryIcon(style != TBorderStyle::Dialog);
         if (style == TBorderStyle::Dialog) {
             // The window menu of a dialog frame holds Move and Close only.
             HMENU system = GetSystemMenu(window_, FALSE);
@@ -213,6 +226,13 @@ public:
             InvalidateRect(window_, nullptr, TRUE);
             return 0;
         }
+        case WM_GETICON:
+            // A dialog frame's caption shows no icon, yet the task bar and Alt+Tab ask the window
+            // for one and show the program's. Wine draws whatever icon a window carries, so the
+            // dialog carries none and only answers the shell.
+            if (border_ == TBorderStyle::Dialog)
+                return reinterpret_cast<LRESULT>(ProgramIcon(wParam));
+            break;
         case WM_SIZE:
             UpdateScrollBars();
             break;
@@ -245,6 +265,12 @@ private:
     static DWORD ExtendedStyleFor(TBorderStyle style)
     {
         return WS_EX_CONTROLPARENT | (style == TBorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0);
+    }
+
+    void CarryIcon(bool carried)
+    {
+        for (WPARAM which : {ICON_BIG, ICON_SMALL})
+            SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(carried ? ProgramIcon(which) : nullptr));
     }
 
     void FitWindowToClient()

@@ -10,23 +10,13 @@
 namespace velmarot::face {
 namespace {
 
-// MAINICON at a system size: each size from the image drawn for it, not one scaled down.
-HICON MainIcon(int widthMetric, int heightMetric)
-{
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                         LR_DEFAULTCOLOR | LR_SHARED));
-}
-
-void RegisterClass(const wchar_t* name, WNDPROC procedure, HICON icon, HICON smallIcon)
+void RegisterClass(const wchar_t* name, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = name == win32::FormClass ? 0 : CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = name;
@@ -39,12 +29,10 @@ public:
     {
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        // MAINICON: the icon of every window and of the task bar's buttons; the caption's and the
-        // task bar's small one from the 16-pixel image.
-        RegisterClass(win32::FormClass, win32::FormProcedure, MainIcon(SM_CXICON, SM_CYICON),
-                      MainIcon(SM_CXSMICON, SM_CYSMICON));
-        RegisterClass(win32::ClientClass, win32::ContainerProcedure, nullptr, nullptr);
-        RegisterClass(win32::FrameClass, win32::ContainerProcedure, nullptr, nullptr);
+        // No class icon: each form says which icon its caption shows (see the form's peer).
+        RegisterClass(win32::FormClass, win32::FormProcedure);
+        RegisterClass(win32::ClientClass, win32::ContainerProcedure);
+        RegisterClass(win32::FrameClass, win32::ContainerProcedure);
     }
 };
 
