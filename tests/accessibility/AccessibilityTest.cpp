@@ -17,8 +17,6 @@ struct Row {
     std::string name;
     TControl* control;
     Heard heard;
-    // Painted by its container on the Win32 face: no window for a screen reader to ask.
-    bool windowless = false;
 };
 
 constexpr Role Button = Role::PushButton;
@@ -42,9 +40,7 @@ protected:
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             const std::optional<Heard> heard = Hear(*row.control);
-            if (row.windowless && !heard)
-                continue;
-            ASSERT_TRUE(heard.has_value());
+            ASSERT_TRUE(heard.has_value()) << "nothing a screen reader can reach";
             EXPECT_EQ(*heard, row.heard);
         }
     }
@@ -58,7 +54,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
     ClickOn(*form2->RadioButton[2]);
     const auto& count = form2->RadioButton;
     ExpectHeard({
-                            {"RadioGroup1", form2->RadioGroup1, {Group, "Количество админов", false, false, false}, true},
+                            {"RadioGroup1", form2->RadioGroup1, {Group, "Количество админов", false, false, false}},
                             {"RadioButton1", count[1], {Radio, "1 админ", false, true, false}},
                             {"RadioButton2", count[2], {Radio, "2 админа", true, true, false}},
                             {"RadioButton3", count[3], {Radio, "3 админа", false, true, false}},
@@ -74,14 +70,14 @@ TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
     ClickOn(*form1->RadioButton3);
     ClickOn(*form1->CheckBox[16]);
     std::vector<Row> rows = {
-        {"Label1", form1->Label1, {Label, "Ник админа", false, false, false}, true},
-        {"Label2", form1->Label2, {Label, "Пароль", false, false, false}, true},
-        {"Label3", form1->Label3, {Label, "Число (макс 99)", false, false, false}, true},
-        {"Label6", form1->Label6, {Label, "В планах:", false, false, false}, true},
+        {"Label1", form1->Label1, {Label, "Ник админа", false, false, false}},
+        {"Label2", form1->Label2, {Label, "Пароль", false, false, false}},
+        {"Label3", form1->Label3, {Label, "Число (макс 99)", false, false, false}},
+        {"Label6", form1->Label6, {Label, "В планах:", false, false, false}},
         {"Edit1", form1->Edit1, {Text, "Ник админа", false, true, false}},
         {"Edit2", form1->Edit2, {Text, "Пароль", false, true, true}},
         {"Edit3", form1->Edit3, {Text, "Иммунитет", false, true, false}},
-        {"RadioGroup1", form1->RadioGroup1, {Group, "Выберите тип админки", false, false, false}, true},
+        {"RadioGroup1", form1->RadioGroup1, {Group, "Выберите тип админки", false, false, false}},
         {"RadioButton1", form1->RadioButton1, {Radio, "по Steam ID", false, true, false}},
         {"RadioButton2", form1->RadioButton2, {Radio, "по IP-адресу", false, true, false}},
         {"RadioButton3", form1->RadioButton3, {Radio, "по Нику и паролю", true, true, false}},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/win32/Win32Face.h"
 
@@ -18,10 +19,20 @@ struct AccessibleFacts {
     bool takesFocus = true;  // false for a control that gives the focus straight back
 };
 
-enum class AccessibleRole : long { PushButton = 0x2b, CheckBox = 0x2c, RadioButton = 0x2d };
+enum class AccessibleRole : long { Grouping = 0x14, StaticText = 0x29, PushButton = 0x2b, CheckBox = 0x2c, RadioButton = 0x2d };
 
-// Answers WM_GETOBJECT for the window's client area with an object that tells `facts`; handled
-// stays false for any other object asked for, or where oleacc cannot be had.
-LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts, bool& handled);
+// A control with no window of its own that its container paints (a label, an empty frame): a
+// screen reader meets it as a simple element among the container's children.
+struct PaintedElement {
+    AccessibleRole role;
+    std::wstring name;
+    RECT screen;  // where it is drawn, in screen pixels
+};
+
+// Answers WM_GETOBJECT for the window's client area with an object that tells `facts` and has
+// the painted elements as children after its windows; handled stays false for any other object
+// asked for, or where oleacc cannot be had.
+LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts, bool& handled,
+                        std::vector<PaintedElement> painted = {});
 
 }  // namespace velmarot::win32

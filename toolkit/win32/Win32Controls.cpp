@@ -263,6 +263,15 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             peer->Draw(*item);
         return TRUE;
     }
+    case WM_GETOBJECT: {
+        // A frame is a grouping named by its caption; what it or the client area paints is
+        // read as its children.
+        AccessibleFacts facts;
+        if (!Caption().empty())
+            facts = {static_cast<long>(AccessibleRole::Grouping), Caption(), false, false, false};
+        const LRESULT result = AnswerGetObject(window, wParam, lParam, facts, handled, PaintedElements(window));
+        return result;
+    }
     case WM_LBUTTONDOWN: {
         pressed_ = WindowlessAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         if (pressed_ != nullptr)
@@ -296,6 +305,19 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     handled = false;
     return 0;
+}
+
+std::vector<PaintedElement> Container::PaintedElements(HWND window) const
+{
+    std::vector<PaintedElement> painted;
+    for (const Win32Peer* child : children_) {
+        if (!child->Windowless() || !child->IsVisible() || child->PaintedRole() == 0)
+            continue;
+        RECT screen = RectOf(child->Where());
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        painted.push_back({static_cast<AccessibleRole>(child->PaintedRole()), child->PaintedText(), screen});
+    }
+    return painted;
 }
 
 LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -412,6 +434,8 @@ public:
     }
     void Clicked() override { static_cast<TLabel&>(owner_).PeerClicked(); }
     bool ShowsHand() const override { return link_; }
+    long PaintedRole() const override { return static_cast<long>(AccessibleRole::StaticText); }
+    std::wstring PaintedText() const override { return text_; }
 
 private:
     // The lines as they are painted at the label's width: the widest, and all of them together.
@@ -935,6 +959,8 @@ public:
 
     void PaintOn(HDC dc) override { PaintFrame(dc, bounds_.left, bounds_.top); }
     bool Windowless() const override { return window_ == nullptr; }
+    long PaintedRole() const override { return static_cast<long>(AccessibleRole::Grouping); }
+    std::wstring PaintedText() const override { return caption_; }
 
 protected:
     void PaintBackground(HDC dc) override

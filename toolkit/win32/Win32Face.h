@@ -33,6 +33,7 @@ HFONT MakeFont(const TFont& font, HFONT base, int dpi = Dpi());
 int TextHeightOf(HFONT font);
 
 class Container;
+struct PaintedElement;
 
 class Win32Peer : public face::ControlPeer {
 public:
@@ -54,6 +55,10 @@ public:
     virtual bool Windowless() const { return Handle() == nullptr; }
     // The name a screen reader gives the control, where a label names it (an edit's).
     virtual void SetSpokenName(const std::wstring& /*name*/) {}
+    // What a screen reader meets of a control its container paints: an oleacc role (0 for
+    // nothing to meet) and the text it reads.
+    virtual long PaintedRole() const { return 0; }
+    virtual std::wstring PaintedText() const { return {}; }
     bool IsVisible() const { return visible_; }
     const Box& Where() const { return bounds_; }
     HFONT Font() const;
@@ -82,6 +87,8 @@ public:
 
     // Its window procedure's work, shared by every kind of container.
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    // The painted controls as a screen reader meets them, placed on the screen.
+    std::vector<PaintedElement> PaintedElements(HWND window) const;
     void Repaint(const Box& area);
 
 protected:

@@ -1,6 +1,9 @@
 // A screen reader on the Win32 face: oleacc's IAccessible for each control's window, as
-// Windows screen readers ask for it.
+// Windows screen readers ask for it, and a painted control among its container's children.
 #include <oleacc.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "ScreenReader.h"
 #include "toolkit/win32/Hooks.h"
@@ -21,10 +24,41 @@ Role RoleOf(long role)
     }
 }
 
-std::optional<Heard> HearWindow(HWND window)
+VARIANT ChildId(long id)
 {
-    if (window == nullptr)
-        return std::nullopt;
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// Role, name and states of one element of an object: itself (CHILDID_SELF) or a simple child.
+Heard HearElement(IAccessible* reader, long id)
+{
+    const VARIANT element = ChildId(id);
+    Heard heard;
+    VARIANT value;
+    VariantInit(&value);
+    if (SUCCEEDED(reader->get_accRole(element, &value)) && value.vt == VT_I4)
+        heard.role = RoleOf(value.lVal);
+    VariantClear(&value);
+    BSTR name = nullptr;
+    if (SUCCEEDED(reader->get_accName(element, &name)) && name != nullptr) {
+        heard.name = win32::Narrow(std::wstring(name, SysStringLen(name)));
+        SysFreeString(name);
+    }
+    if (SUCCEEDED(reader->get_accState(element, &value)) && value.vt == VT_I4) {
+        heard.checked = (value.lVal & STATE_SYSTEM_CHECKED) != 0;
+        heard.focusable = (value.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
+        heard.password = (value.lVal & STATE_SYSTEM_PROTECTED) != 0;
+    }
+    VariantClear(&value);
+    return heard;
+}
+
+IAccessible* ReaderOf(HWND window)
+{
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // as a reader's thread has it
     (void)com;
     IAccessible* reader = nullptr;
@@ -32,39 +66,52 @@ std::optional<Heard> HearWindow(HWND window)
     // thunk, so a statically linked program reads garbage through it.
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&reader))))
+        return nullptr;
+    return reader;
+}
+
+std::optional<Heard> HearWindow(HWND window)
+{
+    if (window == nullptr)
         return std::nullopt;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    Heard heard;
-    VARIANT value;
-    VariantInit(&value);
-    if (SUCCEEDED(reader->get_accRole(self, &value)) && value.vt == VT_I4)
-        heard.role = RoleOf(value.lVal);
-    VariantClear(&value);
-    BSTR name = nullptr;
-    if (SUCCEEDED(reader->get_accName(self, &name)) && name != nullptr) {
-        heard.name = win32::Narrow(std::wstring(name, SysStringLen(name)));
-        SysFreeString(name);
-    }
-    if (SUCCEEDED(reader->get_accState(self, &value)) && value.vt == VT_I4) {
-        heard.checked = (value.lVal & STATE_SYSTEM_CHECKED) != 0;
-        heard.focusable = (value.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
-        heard.password = (value.lVal & STATE_SYSTEM_PROTECTED) != 0;
-    }
-    VariantClear(&value);
+    IAccessible* reader = ReaderOf(window);
+    if (reader == nullptr)
+        return std::nullopt;
+    const Heard heard = HearElement(reader, CHILDID_SELF);
     reader->Release();
     return heard;
 }
 
-IAccessible* ReaderOf(HWND window)
+// A control its container paints, found as a screen reader finds it: among the simple elements
+// of the container's children, by where it is drawn.
+std::optional<Heard> HearPainted(const TControl& control)
 {
-    IAccessible* reader = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&reader))))
-        return nullptr;
-    return reader;
+    HWND container = win32::ContainerOf(control);
+    IAccessible* reader = ReaderOf(container);
+    if (reader == nullptr)
+        return std::nullopt;
+    const Box place = static_cast<const win32::Win32Peer&>(control.Peer()).Where();
+    RECT drawn{place.left, place.top, place.left + place.width, place.top + place.height};
+    MapWindowPoints(container, nullptr, reinterpret_cast<POINT*>(&drawn), 2);
+    long count = 0;
+    reader->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(std::max(count, 0L)));
+    long obtained = 0;
+    std::optional<Heard> heard;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(reader, 0, count, children.data(), &obtained))) {
+        for (long i = 0; i < obtained; ++i) {
+            VARIANT& child = children[static_cast<std::size_t>(i)];
+            long left = 0, top = 0, width = 0, height = 0;
+            if (!heard && child.vt == VT_I4
+                && SUCCEEDED(reader->accLocation(&left, &top, &width, &height, child))
+                && left == drawn.left && top == drawn.top && width == drawn.right - drawn.left
+                && height == drawn.bottom - drawn.top)
+                heard = HearElement(reader, child.lVal);
+            VariantClear(&child);
+        }
+    }
+    reader->Release();
+    return heard;
 }
 
 HWND RevealOf(const TEdit& edit)
@@ -77,7 +124,9 @@ HWND RevealOf(const TEdit& edit)
 
 std::optional<Heard> Hear(const TControl& control)
 {
-    return HearWindow(win32::HandleOf(control));
+    if (HWND window = win32::HandleOf(control))
+        return HearWindow(window);
+    return HearPainted(control);
 }
 
 std::string HearValue(const TEdit& edit)
