@@ -17,8 +17,10 @@ void TApplication::SetIdentity(const std::string& desktopId, const std::string& 
 
 void TApplication::Adopt(const OwnedForm& owned)
 {
-    if (mainForm_ == nullptr)
+    if (mainForm_ == nullptr) {
         mainForm_ = owned.form;
+        mainForm_->SetClosingEndsProgram([this] { Terminate(); });
+    }
     forms_.push_back(owned);
 }
 

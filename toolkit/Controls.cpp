@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "toolkit/Form.h"
 #include "toolkit/Guard.h"
 
 namespace velmarot {
@@ -38,7 +37,7 @@ void TControl::SetEnabled(bool enabled)
 void TControl::SetDesignBounds(const Box& design)
 {
     design_ = design;
-    peer_->SetBounds(parent_.Form().Scaled(design));
+    peer_->SetBounds(parent_.Scaled(design));
 }
 
 void TControl::WidenToCaption()
@@ -60,9 +59,9 @@ void TControl::SetFont(const TFont& font)
 void TControl::Relayout()
 {
     // The window font is remade at the new scale: every control takes it, or its own again.
-    peer_->SetFont(ownFont_ ? font_ : parent_.Form().Font());
+    peer_->SetFont(ownFont_ ? font_ : parent_.FormFont());
     if (design_)
-        peer_->SetBounds(parent_.Form().Scaled(*design_));
+        peer_->SetBounds(parent_.Scaled(*design_));
     if (widenToCaption_)
         WidenToCaption();
 }
@@ -266,16 +265,6 @@ TGroupBox::TGroupBox(TWinControl& parent, std::string name)
 void TGroupBox::SetCaption(const std::string& caption)
 {
     Peer().SetText(caption);
-}
-
-TMenuItem::TMenuItem(TForm& form, std::string name, const std::string& caption)
-    : form_(form), name_(std::move(name)), peer_(form.Peer().AddMenuCommand(*this, caption))
-{
-}
-
-void TMenuItem::PeerClicked()
-{
-    RaiseEvent(OnClick, this);
 }
 
 }  // namespace velmarot

@@ -34,6 +34,9 @@ public:
 
     const std::vector<TControl*>& Controls() const { return controls_; }
     virtual TForm& Form() = 0;
+    // The form's scale and window font, which every control in it follows.
+    virtual Box Scaled(const Box& design) const = 0;
+    virtual const TFont& FormFont() const = 0;
     // Shown on screen, with everything it lies in.
     virtual bool Showing() const = 0;
     virtual bool Usable() const = 0;  // showing and enabled, with everything it lies in
@@ -220,28 +223,11 @@ public:
     void SetCaption(const std::string& caption);
 
     TForm& Form() override { return Parent().Form(); }
+    Box Scaled(const Box& design) const override { return Parent().Scaled(design); }
+    const TFont& FormFont() const override { return Parent().FormFont(); }
     bool Showing() const override { return TControl::Showing(); }
     bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
     face::ControlPeer* ContainerPeer() override { return &Peer(); }
-};
-
-// A command that stands on the window's menu bar itself, with no submenu.
-class TMenuItem : public TObject {
-public:
-    TMenuItem(TForm& form, std::string name, const std::string& caption);
-
-    const std::string& Name() const { return name_; }
-    std::string Caption() const { return peer_->Caption(); }
-    TForm& Form() const { return form_; }
-    face::MenuPeer& Peer() const { return *peer_; }
-
-    TNotifyEvent OnClick;
-    void PeerClicked();
-
-private:
-    TForm& form_;
-    std::string name_;
-    std::unique_ptr<face::MenuPeer> peer_;
 };
 
 }  // namespace velmarot

@@ -1,8 +1,7 @@
 // The form base: window frames, placement, scaling, the controls it owns and the show, hide and
-// close handlers.
+// close handlers, and the commands of its menu bar.
 #include "toolkit/Form.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/Guard.h"
 
 namespace velmarot {
@@ -116,10 +115,20 @@ void TForm::Close()
     closing_ = false;
     if (!handled || action == TCloseAction::caNone)
         return;
-    if (Application.MainForm() == this)
-        Application.Terminate();
+    if (endProgram_)
+        endProgram_();
     else
         Hide();
+}
+
+TMenuItem::TMenuItem(TForm& form, std::string name, const std::string& caption)
+    : form_(form), name_(std::move(name)), peer_(form.Peer().AddMenuCommand(*this, caption))
+{
+}
+
+void TMenuItem::PeerClicked()
+{
+    RaiseEvent(OnClick, this);
 }
 
 }  // namespace velmarot

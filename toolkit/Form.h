@@ -4,6 +4,7 @@
 // and the controls and menu commands the window owns.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "toolkit/Types.h"
 
 namespace velmarot {
+
+class TMenuItem;
 
 class TForm : public TObject, public TWinControl {
 public:
@@ -34,6 +37,8 @@ public:
     // Runs the close handler with the action set to hiding. Closing the main form ends the
     // program.
     void Close();
+    // Set by the application on its main form: what closing it does instead of hiding it.
+    void SetClosingEndsProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     bool Visible() const { return visible_; }
 
     TNotifyEvent OnShow;
@@ -45,7 +50,8 @@ public:
     const TFont& Font() const { return font_; }
     double Scale() const { return scale_; }
     int Scaled(int designPixels) const;
-    Box Scaled(const Box& design) const;
+    Box Scaled(const Box& design) const override;
+    const TFont& FormFont() const override { return font_; }
 
     void SetClientSize(int designWidth, int designHeight);
     void SetBorderStyle(TBorderStyle style);
@@ -91,6 +97,26 @@ private:
     bool visible_ = false;
     bool placed_ = false;
     bool closing_ = false;
+    std::function<void()> endProgram_;
+};
+
+// A command that stands on the window's menu bar itself, with no submenu.
+class TMenuItem : public TObject {
+public:
+    TMenuItem(TForm& form, std::string name, const std::string& caption);
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const { return peer_->Caption(); }
+    TForm& Form() const { return form_; }
+    face::MenuPeer& Peer() const { return *peer_; }
+
+    TNotifyEvent OnClick;
+    void PeerClicked();
+
+private:
+    TForm& form_;
+    std::string name_;
+    std::unique_ptr<face::MenuPeer> peer_;
 };
 
 }  // namespace velmarot
