@@ -3,7 +3,6 @@
 #include "toolkit/win32/Win32Face.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include "toolkit/Guard.h"
 
@@ -81,8 +80,17 @@ void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& t
 
 void OpenWebAddress(const std::string& address)
 {
-    HWND owner = GetActiveWindow();
-    ShellExecuteW(owner, L"open", win32::Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The shell is loaded only when a link is followed: most runs never follow one, and the
+    // shell's libraries are a good part of a small program's start.
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static const auto shellExecute = [] {
+        HMODULE shell = LoadLibraryW(L"shell32.dll");
+        return shell != nullptr ? reinterpret_cast<ShellExecuteFunction>(
+                                      reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
+                                : nullptr;
+    }();
+    if (shellExecute != nullptr)
+        shellExecute(GetActiveWindow(), L"open", win32::Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace velmarot::face
