@@ -1,20 +1,23 @@
-// Starts each program in turn, many times, alternating, on the X display named by DISPLAY, and
-// measures the time from starting the process to its first window being mapped, and its peak
-// resident memory by then. Prints the medians and the ratios of the first program to the second.
-//   velmarot_startup_bench RUNS PROGRAM FLOOR
+// Starts a program and its floors (bare windows of the same face) in turn, many rounds, on the X
+// display named by DISPLAY, and measures the time from starting the process to its settled first
+// paint: the first window's pixels, read back from the X server, reach their final state and stay
+// there. Peak resident memory is sampled after that. Prints the medians, and for each floor the
+// median and spread of the per-round ratios of the program to it.
+//   velmarot_startup_bench RUNS PROGRAM FLOOR [FLOOR...]
 // It ends only the processes it started.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -24,9 +27,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Pixels that stay as they are this long are taken as the window's final state.
+constexpr auto SettlePeriod = std::chrono::milliseconds(400);
+
 struct Sample {
-    double milliseconds;
-    long peakKilobytes;
+    double milliseconds = -1;
+    long peakKilobytes = -1;
 };
 
 long PeakResidentKilobytes(pid_t pid)
@@ -39,27 +45,66 @@ long PeakResidentKilobytes(pid_t pid)
     return -1;
 }
 
-// Waits for the first MapNotify of a top-level window; false when none comes in time.
-bool WaitForFirstMap(Display* display, int seconds)
+// The first top-level window mapped; 0 when none comes in time.
+Window WaitForFirstMap(Display* display, Clock::time_point deadline)
 {
-    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
     pollfd wait{ConnectionNumber(display), POLLIN, 0};
     while (Clock::now() < deadline) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify)
-                return true;
+                return event.xmap.window;
         }
-        poll(&wait, 1, 5);
+        poll(&wait, 1, 2);
     }
-    return false;
+    return 0;
+}
+
+// The window's pixels as the X server holds them; empty while it cannot be read.
+std::string Pixels(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+        return {};
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height));
+    XDestroyImage(image);
+    return bytes;
+}
+
+bool Blank(const std::string& pixels)
+{
+    return std::all_of(pixels.begin(), pixels.end(), [](char c) { return c == 0; });
+}
+
+// The moment the window's pixels last changed before staying put for the settle period; the
+// window as the server first shows it (all black) does not count as painted.
+Clock::time_point WaitForSettledPaint(Display* display, Window window, Clock::time_point deadline)
+{
+    std::string last;
+    auto changed = Clock::now();
+    while (Clock::now() < deadline) {
+        std::string now = Pixels(display, window);
+        if (now != last) {
+            last = std::move(now);
+            changed = Clock::now();
+        } else if (!Blank(last) && Clock::now() - changed >= SettlePeriod) {
+            return changed;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return {};
 }
 
 Sample RunOnce(Display* display, const char* program, const std::string& folder)
 {
     XSync(display, True);  // forget what earlier runs left in the queue
     const auto start = Clock::now();
+    const auto deadline = start + std::chrono::seconds(30);
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0)
@@ -71,35 +116,49 @@ Sample RunOnce(Display* display, const char* program, const std::string& folder)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    const bool mapped = WaitForFirstMap(display, 20);
-    const auto end = Clock::now();
-    // What it holds right after it first shows, and a moment later once the first paint is done.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const long peak = PeakResidentKilobytes(pid);
+    Sample sample;
+    if (const Window window = WaitForFirstMap(display, deadline)) {
+        const auto painted = WaitForSettledPaint(display, window, deadline);
+        if (painted != Clock::time_point{}) {
+            sample.milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
+            sample.peakKilobytes = PeakResidentKilobytes(pid);
+        }
+    }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!mapped)
-        return {-1, -1};
-    return {std::chrono::duration<double, std::milli>(end - start).count(), peak};
+    return sample;
 }
 
 template <typename T>
-T Median(std::vector<T> values)
+T Quantile(std::vector<T> values, double q)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+const char* BaseName(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+void PrintRatios(const char* what, const std::vector<double>& ratios)
+{
+    std::printf("  %-12s ratio median %.3f, quartiles %.3f to %.3f\n", what, Quantile(ratios, 0.5),
+                Quantile(ratios, 0.25), Quantile(ratios, 0.75));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR [FLOOR...]\n", argv[0]);
         return 2;
     }
-    const int runs = std::max(1, std::atoi(argv[1]));
+    const int rounds = std::max(1, std::atoi(argv[1]));
+    const std::vector<const char*> programs(argv + 2, argv + argc);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "no X display\n");
@@ -107,31 +166,48 @@ int main(int argc, char** argv)
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     // The programs run in a folder of their own, so nothing they might write lands here.
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmarot-bench-XXXXXX").string();
+    const char* temp = std::getenv("TMPDIR");
+    std::string pattern = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/velmarot-bench-XXXXXX";
     const std::string folder = mkdtemp(pattern.data());
 
-    std::vector<double> time[2];
-    std::vector<long> memory[2];
-    const char* programs[2] = {argv[2], argv[3]};
-    for (int i = 0; i < runs; ++i) {
-        for (int which : {i % 2, 1 - i % 2}) {  // alternate who goes first
+    const std::size_t n = programs.size();
+    std::vector<std::vector<Sample>> samples(n);
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t k = 0; k < n; ++k) {  // each round starts with another program
+            const std::size_t which = (static_cast<std::size_t>(round) + k) % n;
             const Sample s = RunOnce(display, programs[which], folder);
             if (s.milliseconds < 0) {
-                std::fprintf(stderr, "%s showed no window\n", programs[which]);
+                std::fprintf(stderr, "%s painted no window\n", programs[which]);
                 return 1;
             }
-            time[which].push_back(s.milliseconds);
-            memory[which].push_back(s.peakKilobytes);
+            samples[which].push_back(s);
         }
     }
-    const double t0 = Median(time[0]), t1 = Median(time[1]);
-    const long m0 = Median(memory[0]), m1 = Median(memory[1]);
-    std::printf("runs each:            %d\n", runs);
-    std::printf("start-up, median:     program %.1f ms, floor %.1f ms, ratio %.3f\n", t0, t1, t0 / t1);
-    std::printf("peak memory, median:  program %ld KiB, floor %ld KiB, ratio %.3f\n", m0, m1,
-                static_cast<double>(m0) / static_cast<double>(m1));
+    std::printf("rounds: %d, settled after %lld ms unchanged\n", rounds,
+                static_cast<long long>(SettlePeriod.count()));
+    for (std::size_t p = 0; p < n; ++p) {
+        std::vector<double> time;
+        std::vector<long> memory;
+        for (const Sample& s : samples[p]) {
+            time.push_back(s.milliseconds);
+            memory.push_back(s.peakKilobytes);
+        }
+        std::printf("%s: settled first paint %.1f ms, peak memory %ld KiB (medians)\n", BaseName(programs[p]),
+                    Quantile(time, 0.5), Quantile(memory, 0.5));
+    }
+    for (std::size_t floor = 1; floor < n; ++floor) {
+        std::vector<double> time, memory;
+        for (int round = 0; round < rounds; ++round) {
+            const Sample& program = samples[0][static_cast<std::size_t>(round)];
+            const Sample& bare = samples[floor][static_cast<std::size_t>(round)];
+            time.push_back(program.milliseconds / bare.milliseconds);
+            memory.push_back(static_cast<double>(program.peakKilobytes) / static_cast<double>(bare.peakKilobytes));
+        }
+        std::printf("against %s:\n", BaseName(programs[floor]));
+        PrintRatios("first paint", time);
+        PrintRatios("peak memory", memory);
+    }
     XCloseDisplay(display);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    rmdir(folder.c_str());
     return 0;
 }
