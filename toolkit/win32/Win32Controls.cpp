@@ -3,6 +3,9 @@
 // Peers change the controls and raise nothing; what the user does goes to the owning control.
 #include <algorithm>
 
+#include <string>
+
+#include "toolkit/Exceptions.h"
 #include "toolkit/Guard.h"
 #include "toolkit/win32/Win32Face.h"
 #include "toolkit/win32/Win32Accessible.h"
@@ -219,8 +222,11 @@ void Container::Forget(Win32Peer* child)
 
 void Container::Repaint(const Box& area)
 {
-    const RECT r = RectOf(area);
-    InvalidateRect(Window(), &r, TRUE);
+    // A window not made yet has nothing drawn to redraw.
+    if (HWND window = MadeWindow()) {
+        const RECT r = RectOf(area);
+        InvalidateRect(window, &r, TRUE);
+    }
 }
 
 Win32Peer* Container::WindowlessAt(POINT at)
@@ -465,75 +471,110 @@ private:
     Win32Peer* named_ = nullptr;
 };
 
-// A window the system makes (an edit or a button), with its procedure subclassed.
+// A window the system makes (an edit or a button), with its procedure subclassed. It is made
+// with the other windows of its form, when they are first needed; until then the peer records
+// what it is told.
 class WindowPeer : public Win32Peer {
 public:
     WindowPeer(TControl& owner, Container& container, const wchar_t* windowClass, DWORD style,
                DWORD extendedStyle = 0)
-        : Win32Peer(owner, container)
+        : Win32Peer(owner, container), class_(windowClass), style_(style), extendedStyle_(extendedStyle)
     {
-        handle_ = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0,
-                                  0, 0, container.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetPeerOfWindow(handle_, this);
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(container.Font()), FALSE);
-        // Windows of one container take the focus in the order they were made.
-        SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        original_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclassed)));
         container.Adopt(this);
+        // Windows of one form are made in the order their controls were, the order the focus
+        // takes among them; after the form's windows are made, a new control's at once.
+        if (container.FormWindowsMade())
+            MakeWindow();
+        else
+            container.Root().Enlist(this);
     }
     ~WindowPeer() override
     {
         container_.Forget(this);
-        DestroyWindow(handle_);
+        container_.Root().Unlist(this);
+        if (handle_ != nullptr)
+            DestroyWindow(handle_);
         if (font_ != nullptr)
             DeleteObject(font_);
     }
 
-    HWND Handle() const override { return handle_; }
+    HWND Handle() const override
+    {
+        if (handle_ == nullptr)
+            container_.MakeFormWindows();
+        return handle_;
+    }
+    HWND MadeHandle() const { return handle_; }
+    bool Windowless() const override { return false; }
+    void MakeWindow() override
+    {
+        if (handle_ != nullptr)
+            return;
+        const DWORD style = WS_CHILD | style_ | (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED)
+                            | (tabStop_ ? WS_TABSTOP : 0);
+        handle_ = CreateWindowExW(extendedStyle_, class_, text_.c_str(), style, bounds_.left, bounds_.top,
+                                  bounds_.width, bounds_.height, container_.Window(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        if (handle_ == nullptr)
+            throw Exception("Не удалось создать окно: системная ошибка " + std::to_string(GetLastError()));
+        SetPeerOfWindow(handle_, this);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+        SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclassed)));
+        WindowMade();
+    }
+
     void SetBounds(const Box& b) override
     {
         bounds_ = b;
-        MoveWindow(handle_, b.left, b.top, b.width, b.height, TRUE);
+        if (handle_ != nullptr)
+            MoveWindow(handle_, b.left, b.top, b.width, b.height, TRUE);
     }
     Box Bounds() const override { return bounds_; }
     void SetVisible(bool visible) override
     {
         visible_ = visible;
-        ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+        if (handle_ != nullptr)
+            ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
     }
     void SetEnabled(bool enabled) override
     {
         enabled_ = enabled;
-        EnableWindow(handle_, enabled ? TRUE : FALSE);
+        if (handle_ != nullptr)
+            EnableWindow(handle_, enabled ? TRUE : FALSE);
     }
-    void SetText(const std::string& text) override { SetWindowTextW(handle_, Wide(text).c_str()); }
-    std::string Text() const override
+    void SetText(const std::string& text) override
     {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
-        return Narrow(text);
+        text_ = Wide(text);
+        if (handle_ != nullptr)
+            SetWindowTextW(handle_, text_.c_str());
     }
+    std::string Text() const override { return Narrow(WideText()); }
     void SetFont(const TFont& font) override
     {
         HFONT previous = font_;
         font_ = MakeFont(font, container_.Font());
         colour_ = font.Color;
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        if (handle_ != nullptr)
+            SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
         if (previous != nullptr)
             DeleteObject(previous);
     }
     void SetTabStop(bool stop) override
     {
+        tabStop_ = stop;
+        if (handle_ == nullptr)
+            return;
         LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
         style = stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         SetWindowLongPtrW(handle_, GWL_STYLE, style);
     }
-    void SetFocus() override { ::SetFocus(handle_); }
-    bool Focused() const override { return GetFocus() == handle_; }
+    void SetFocus() override { ::SetFocus(Handle()); }
+    bool Focused() const override { return handle_ != nullptr && GetFocus() == handle_; }
     TSize CaptionSize() const override
     {
-        const SIZE size = TextExtent(Font(), Wide(Text()), DT_SINGLELINE | DT_NOPREFIX);
+        const SIZE size = TextExtent(Font(), WideText(), DT_SINGLELINE | DT_NOPREFIX);
         return {size.cx, size.cy};
     }
 
@@ -547,6 +588,19 @@ public:
     LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam)
     {
         return CallWindowProcW(original_, handle_, message, wParam, lParam);
+    }
+
+protected:
+    // The recorded state that only a kind of window has, given to it once it is made.
+    virtual void WindowMade() {}
+    // The text as the window holds it once made (the user types into it), as recorded before.
+    std::wstring WideText() const
+    {
+        if (handle_ == nullptr)
+            return text_;
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+        return text;
     }
 
 private:
@@ -564,6 +618,11 @@ private:
         return handled ? result : peer->CallOriginal(message, wParam, lParam);
     }
 
+    const wchar_t* class_;
+    DWORD style_;
+    DWORD extendedStyle_;
+    std::wstring text_;
+    bool tabStop_ = false;
     HWND handle_ = nullptr;
     WNDPROC original_ = nullptr;
 };
@@ -593,19 +652,18 @@ public:
         WindowPeer::SetBounds(b);
         PlaceReveal();
     }
-    void SetMaxLength(int length) override { SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
+    void SetMaxLength(int length) override
+    {
+        maxLength_ = length;
+        if (MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    }
     void SetMasked(bool masked) override
     {
-        // Masked text is never cleared on its own; the eye inside the field shows it. Only a
-        // field that has been masked holds an eye.
         masked_ = masked;
         shown_ = false;
-        if (masked && reveal_ == nullptr)
-            MakeReveal();
-        ApplyMask();
-        if (reveal_ != nullptr)
-            ShowWindow(reveal_, masked ? SW_SHOWNA : SW_HIDE);
-        SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked ? RevealWidth() + 2 : 0));
+        if (MadeHandle() != nullptr)
+            ShowMask();
     }
     void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
     AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
@@ -652,7 +710,28 @@ public:
         }
     }
 
+protected:
+    void WindowMade() override
+    {
+        if (maxLength_ > 0)
+            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+        if (masked_)
+            ShowMask();
+    }
+
 private:
+    // Masked text is never cleared on its own; the eye inside the field shows it. Only a field
+    // that has been masked holds an eye.
+    void ShowMask()
+    {
+        if (masked_ && reveal_ == nullptr)
+            MakeReveal();
+        ApplyMask();
+        if (reveal_ != nullptr)
+            ShowWindow(reveal_, masked_ ? SW_SHOWNA : SW_HIDE);
+        SendMessageW(MadeHandle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked_ ? RevealWidth() + 2 : 0));
+    }
+
     // A character goes to the filter once whole: the two halves of a surrogate pair together.
     bool Filter(wchar_t unit, LPARAM lParam, LRESULT& result)
     {
@@ -730,7 +809,7 @@ private:
     int RevealWidth() const { return std::max(12, bounds_.height - 4); }
     void PlaceReveal()
     {
-        if (reveal_ == nullptr)
+        if (reveal_ == nullptr || MadeHandle() == nullptr)
             return;
         RECT inside;
         GetClientRect(Handle(), &inside);
@@ -758,6 +837,7 @@ private:
 
     HWND reveal_ = nullptr;
     std::wstring spokenName_;
+    int maxLength_ = 0;
     bool quiet_ = false;
     bool armed_ = false;
     bool masked_ = false;
@@ -786,9 +866,11 @@ public:
 
     void SetChecked(bool checked) override
     {
-        SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        checked_ = checked;
+        if (MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    bool Checked() const override { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool Checked() const override { return checked_; }
     TSize CaptionSize() const override
     {
         TSize size = WindowPeer::CaptionSize();
@@ -800,8 +882,9 @@ public:
     {
         WindowPeer::SetFont(font);
         // A caption in a colour of its own is drawn by the face.
-        if (kind_ == face::Kind::Button && font.Color != TColor::clDefault)
-            SendMessageW(Handle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+        ownerDrawn_ = ownerDrawn_ || (kind_ == face::Kind::Button && font.Color != TColor::clDefault);
+        if (ownerDrawn_ && MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     }
     void Command(WORD code) override
     {
@@ -847,6 +930,15 @@ public:
         }
     }
 
+protected:
+    void WindowMade() override
+    {
+        if (checked_)
+            SendMessageW(MadeHandle(), BM_SETCHECK, BST_CHECKED, 0);
+        if (ownerDrawn_)
+            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, FALSE);
+    }
+
 private:
     HFONT FittedFont(const std::wstring& caption, int room)
     {
@@ -866,6 +958,8 @@ private:
     }
 
     face::Kind kind_;
+    bool checked_ = false;  // only the toolkit checks it: the styles are not automatic
+    bool ownerDrawn_ = false;
 };
 
 }  // namespace
@@ -891,14 +985,41 @@ public:
     ~FramePeer() override
     {
         container_.Forget(this);
+        Root().Unlist(this);
         if (window_ != nullptr)
             DestroyWindow(window_);
     }
 
-    HWND Handle() const override { return window_; }
-    HWND Window() override { return EnsureWindow(); }
+    HWND Handle() const override
+    {
+        if (holdsWindows_ && window_ == nullptr)
+            container_.MakeFormWindows();
+        return window_;
+    }
+    HWND Window() override
+    {
+        if (window_ == nullptr)
+            container_.MakeFormWindows();
+        return EnsureWindow();
+    }
+    HWND MadeWindow() const override { return window_; }
+    Container& Root() override { return container_.Root(); }
     HFONT Font() const override { return Win32Peer::Font(); }
     std::wstring Caption() const override { return caption_; }
+
+    // A frame that holds controls is a window too, made just before the first of them; an empty
+    // frame is painted by its container.
+    void HoldWindows()
+    {
+        if (holdsWindows_)
+            return;
+        holdsWindows_ = true;
+        if (container_.FormWindowsMade())
+            MakeWindow();
+        else
+            Root().Enlist(this);
+    }
+    void MakeWindow() override { EnsureWindow(); }
 
     HWND EnsureWindow()
     {
@@ -907,8 +1028,12 @@ public:
         window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FrameClass, L"", WS_CHILD | WS_CLIPCHILDREN, bounds_.left,
                                   bounds_.top, bounds_.width, bounds_.height, container_.Window(),
                                   nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(this));
+        if (window_ == nullptr)
+            throw Exception("Не удалось создать окно: системная ошибка " + std::to_string(GetLastError()));
         SetPeerOfWindow(window_, this);
         SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (!enabled_)
+            EnableWindow(window_, FALSE);
         if (visible_)
             ShowWindow(window_, SW_SHOWNA);
         container_.Repaint(bounds_);
@@ -958,7 +1083,7 @@ public:
     }
 
     void PaintOn(HDC dc) override { PaintFrame(dc, bounds_.left, bounds_.top); }
-    bool Windowless() const override { return window_ == nullptr; }
+    bool Windowless() const override { return !holdsWindows_; }
     long PaintedRole() const override { return static_cast<long>(AccessibleRole::Grouping); }
     std::wstring PaintedText() const override { return caption_; }
 
@@ -990,6 +1115,7 @@ private:
 
     HWND window_ = nullptr;
     std::wstring caption_;
+    bool holdsWindows_ = false;
 };
 
 }  // namespace velmarot::win32
@@ -1003,7 +1129,7 @@ std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm
     Container& place = parent != nullptr ? static_cast<Container&>(*static_cast<FramePeer*>(parent))
                                          : ClientOf(form);
     if (parent != nullptr)
-        static_cast<FramePeer*>(parent)->EnsureWindow();
+        static_cast<FramePeer*>(parent)->HoldWindows();
     switch (kind) {
     case Kind::Label:
         return std::make_unique<LabelPeer>(static_cast<TLabel&>(owner), place);

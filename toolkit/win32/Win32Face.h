@@ -41,8 +41,11 @@ public:
 
     TControl& Owner() const { return owner_; }
     Container& Place() const { return container_; }
-    // The control's own window; null for one its container paints.
+    // The control's own window, made with every other window of its form if it is not yet;
+    // null for one its container paints.
     virtual HWND Handle() const { return nullptr; }
+    // Makes the control's own window and gives it the state recorded so far, raising nothing.
+    virtual void MakeWindow() {}
     // A notification the control sent its container (WM_COMMAND's code).
     virtual void Command(WORD /*code*/) {}
     // Paints a windowless control onto its container's surface.
@@ -52,7 +55,7 @@ public:
     // A left click on a windowless control.
     virtual void Clicked() {}
     virtual bool ShowsHand() const { return false; }
-    virtual bool Windowless() const { return Handle() == nullptr; }
+    virtual bool Windowless() const { return true; }
     // The name a screen reader gives the control, where a label names it (an edit's).
     virtual void SetSpokenName(const std::wstring& /*name*/) {}
     // What a screen reader meets of a control its container paints: an oleacc role (0 for
@@ -77,7 +80,18 @@ protected:
 class Container {
 public:
     virtual ~Container() = default;
+    // Its window, made (with every other window of the form) if it is not yet.
     virtual HWND Window() = 0;
+    // Its window if it has been made; null otherwise.
+    virtual HWND MadeWindow() const = 0;
+    // The form's client area, which makes every window of the form, in the order the controls
+    // were made, when one is first needed: the form shown, a control focused or asked for its
+    // window, or the program idle.
+    virtual Container& Root() = 0;
+    virtual void MakeFormWindows() { Root().MakeFormWindows(); }
+    virtual bool FormWindowsMade() const { return const_cast<Container*>(this)->Root().FormWindowsMade(); }
+    virtual void Enlist(Win32Peer* /*control*/) {}
+    virtual void Unlist(Win32Peer* /*control*/) {}
     virtual HFONT Font() const = 0;
     // A frame's caption, which names what it holds; nothing for a form's client area.
     virtual std::wstring Caption() const { return {}; }
@@ -105,6 +119,10 @@ extern const wchar_t ClientClass[];
 extern const wchar_t FrameClass[];
 LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Makes the windows of one form still waiting for them; false when none is waiting. The message
+// loop calls it whenever it has nothing else to do.
+bool MakeWaitingFormWindows();
 
 // The form a top-level window belongs to, for the message loop's keyboard handling.
 bool IsFormWindow(HWND window);

@@ -54,8 +54,15 @@ void RunLoop()
 {
     ++loopDepth;
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+    while (true) {
+        // With nothing left to do, the windows on screen painted: the hidden forms' windows are
+        // made now, one form at a time, rather than before the first window showed.
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && win32::MakeWaitingFormWindows())
+            continue;
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+            break;
         win32::Deliver(message);
+    }
     --loopDepth;
 }
 
