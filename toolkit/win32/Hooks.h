@@ -13,6 +13,11 @@ inline HWND HandleOf(const TControl& control)
 {
     return static_cast<const Win32Peer&>(control.Peer()).Handle();
 }
+// Whether the control's own window has been made yet, without making it.
+inline bool WindowMade(const TControl& control)
+{
+    return static_cast<const Win32Peer&>(control.Peer()).MadeHandle() != nullptr;
+}
 // The window a control lies in, and where in it.
 inline HWND ContainerOf(const TControl& control)
 {

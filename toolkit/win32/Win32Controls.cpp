@@ -504,7 +504,7 @@ public:
             container_.MakeFormWindows();
         return handle_;
     }
-    HWND MadeHandle() const { return handle_; }
+    HWND MadeHandle() const override { return handle_; }
     bool Windowless() const override { return false; }
     void MakeWindow() override
     {
@@ -1003,6 +1003,7 @@ public:
         return EnsureWindow();
     }
     HWND MadeWindow() const override { return window_; }
+    HWND MadeHandle() const override { return window_; }
     Container& Root() override { return container_.Root(); }
     HFONT Font() const override { return Win32Peer::Font(); }
     std::wstring Caption() const override { return caption_; }

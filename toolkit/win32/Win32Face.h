@@ -44,6 +44,8 @@ public:
     // The control's own window, made with every other window of its form if it is not yet;
     // null for one its container paints.
     virtual HWND Handle() const { return nullptr; }
+    // The control's own window if it has been made; null otherwise.
+    virtual HWND MadeHandle() const { return nullptr; }
     // Makes the control's own window and gives it the state recorded so far, raising nothing.
     virtual void MakeWindow() {}
     // A notification the control sent its container (WM_COMMAND's code).
