@@ -2,6 +2,7 @@
 // report clicks and typed characters; labels and empty frames are painted by their container.
 // Peers change the controls and raise nothing; what the user does goes to the owning control.
 #include <algorithm>
+#include <map>
 
 #include <string>
 
@@ -43,14 +44,34 @@ void SetDpi(int dpi)
     displayDpi = dpi;
 }
 
+namespace {
+
+// A memory context compatible with the screen: the screen's resolution and fonts, without
+// asking the display for a context at each measure.
+HDC MeasuringContext()
+{
+    static const HDC context = CreateCompatibleDC(nullptr);
+    return context;
+}
+
+}  // namespace
+
+Measuring::Measuring(HFONT font) : dc_(MeasuringContext()), previous_(SelectObject(dc_, font)) {}
+
+Measuring::~Measuring()
+{
+    SelectObject(dc_, previous_);
+}
+
 int Dpi()
 {
     if (displayDpi > 0)
         return displayDpi;
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
+    static const int screenDpi = [] {
+        const int dpi = GetDeviceCaps(MeasuringContext(), LOGPIXELSY);
+        return dpi > 0 ? dpi : 96;
+    }();
+    return screenDpi;
 }
 
 namespace {
@@ -58,19 +79,21 @@ namespace {
 bool FaceInstalled(const std::wstring& name)
 {
     // Asked by name, the font mapper names whatever it picked; a face that is installed (or that
-    // the system replaces by one it has) keeps its name.
-    HDC screen = GetDC(nullptr);
+    // the system replaces by one it has) keeps its name. Asked once per name.
+    static std::map<std::wstring, bool> known;
+    if (const auto it = known.find(name); it != known.end())
+        return it->second;
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(wanted.lfFaceName, name.c_str(), LF_FACESIZE);
     HFONT font = CreateFontIndirectW(&wanted);
-    HGDIOBJ old = SelectObject(screen, font);
     wchar_t picked[LF_FACESIZE] = {};
-    GetTextFaceW(screen, LF_FACESIZE, picked);
-    SelectObject(screen, old);
+    {
+        const Measuring measuring(font);
+        GetTextFaceW(measuring.Context(), LF_FACESIZE, picked);
+    }
     DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-    return lstrcmpiW(picked, name.c_str()) == 0;
+    return known[name] = lstrcmpiW(picked, name.c_str()) == 0;
 }
 
 }  // namespace
@@ -100,12 +123,9 @@ HFONT MakeFont(const TFont& font, HFONT base, int dpi)
 
 int TextHeightOf(HFONT font)
 {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
+    const Measuring measuring(font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    GetTextMetricsW(measuring.Context(), &metrics);
     return metrics.tmHeight;
 }
 
@@ -127,12 +147,9 @@ COLORREF ColourOf(TColor colour, COLORREF fallback)
 
 SIZE TextExtent(HFONT font, const std::wstring& text, UINT format, int width = 0)
 {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
+    const Measuring measuring(font);
     RECT r{0, 0, width, 0};
-    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    DrawTextW(measuring.Context(), text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
     return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -447,16 +464,15 @@ private:
     // The lines as they are painted at the label's width: the widest, and all of them together.
     TSize WrappedSize() const
     {
-        HDC screen = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(screen, Font());
         int widest = 0, lines = 0;
-        for (const std::wstring& line : WrappedLines(screen, text_, bounds_.width)) {
-            // Spaces left at a line's end draw nothing.
-            widest = std::max(widest, WidthOf(screen, line.substr(0, line.find_last_not_of(L' ') + 1)));
-            ++lines;
+        {
+            const Measuring measuring(Font());
+            for (const std::wstring& line : WrappedLines(measuring.Context(), text_, bounds_.width)) {
+                // Spaces left at a line's end draw nothing.
+                widest = std::max(widest, WidthOf(measuring.Context(), line.substr(0, line.find_last_not_of(L' ') + 1)));
+                ++lines;
+            }
         }
-        SelectObject(screen, old);
-        ReleaseDC(nullptr, screen);
         return {widest, lines * TextHeightOf(Font())};
     }
     UINT Format() const
@@ -947,12 +963,11 @@ private:
             return Font();
         LOGFONTW logical{};
         GetObjectW(Font(), sizeof logical, &logical);
-        HDC screen = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(screen, Font());
         TEXTMETRICW metrics{};
-        GetTextMetricsW(screen, &metrics);
-        SelectObject(screen, old);
-        ReleaseDC(nullptr, screen);
+        {
+            const Measuring measuring(Font());
+            GetTextMetricsW(measuring.Context(), &metrics);
+        }
         logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * room / needed.cx));
         return CreateFontIndirectW(&logical);
     }

@@ -28,6 +28,21 @@ std::string Narrow(const std::wstring& utf16);
 // window is told it now lies on a display of other pixels per inch.
 int Dpi();
 void SetDpi(int dpi);
+// Text measured as the screen draws it, in one device context made once for the program, with
+// a font selected into it for the life of this object.
+class Measuring {
+public:
+    explicit Measuring(HFONT font);
+    ~Measuring();
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+    HDC Context() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
 // The font at the program's pixels per inch, or at the ones given.
 HFONT MakeFont(const TFont& font, HFONT base, int dpi = Dpi());
 int TextHeightOf(HFONT font);

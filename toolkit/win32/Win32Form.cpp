@@ -23,14 +23,13 @@ FontMeasure Measure(const TFont& font, int dpi)
     static const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ "
                                        L"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
     HFONT made = MakeFont(font, nullptr, dpi);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, made);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
     SIZE extent{};
-    GetTextExtentPoint32W(screen, sample.c_str(), static_cast<int>(sample.size()), &extent);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
+    {
+        const Measuring measuring(made);
+        GetTextMetricsW(measuring.Context(), &metrics);
+        GetTextExtentPoint32W(measuring.Context(), sample.c_str(), static_cast<int>(sample.size()), &extent);
+    }
     DeleteObject(made);
     return {static_cast<double>(metrics.tmHeight), static_cast<double>(std::max<LONG>(1, extent.cx))};
 }
