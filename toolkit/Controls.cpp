@@ -11,9 +11,36 @@ namespace velmarot {
 TControl::TControl(TWinControl& parent, std::string name, face::Kind kind)
     : parent_(parent),
       name_(std::move(name)),
-      peer_(face::CreateControlPeer(kind, *this, parent.Form(), parent.ContainerPeer()))
+      peer_(std::make_unique<RecordingPeer>(
+          [this, kind] { return face::CreateControlPeer(kind, *this, parent_.Form(), parent_.ContainerPeer()); }))
 {
     parent_.controls_.push_back(this);
+    // Made after the form's other native controls: at once.
+    if (parent_.NativeControlsMade())
+        peer_->Native();
+}
+
+face::ControlPeer& TControl::Peer() const
+{
+    // The form's native controls are made together, in the order the controls were.
+    if (!peer_->Made())
+        parent_.MakeNativeControls();
+    return peer_->Native();
+}
+
+Box TControl::Bounds() const
+{
+    if (measureWaiting_)
+        Peer();
+    return peer_->Bounds();
+}
+
+void TControl::NativeMade()
+{
+    measureWaiting_ = false;
+    peer_->LinkMade();
+    if (widenToCaption_)
+        WidenToCaption();
 }
 
 TControl::~TControl()
@@ -43,6 +70,10 @@ void TControl::SetDesignBounds(const Box& design)
 void TControl::WidenToCaption()
 {
     widenToCaption_ = true;
+    if (!peer_->Made()) {
+        WaitForMeasure();
+        return;
+    }
     const Box at = Bounds();
     const int needed = peer_->CaptionSize().width;
     if (at.width < needed)
@@ -73,7 +104,7 @@ bool TControl::CanFocus() const
 
 void TControl::SetFocus()
 {
-    peer_->SetFocus();
+    Peer().SetFocus();
 }
 
 void TControl::PeerArrowKey(int step)
@@ -99,27 +130,37 @@ void TControl::PeerArrowKey(int step)
 TLabel::TLabel(TWinControl& parent, std::string name, Sizing sizing)
     : TControl(parent, std::move(name), face::Kind::Label), sizing_(sizing)
 {
-    Peer().SetWordWrap(sizing == Sizing::Fixed);
+    Recorded().SetWordWrap(sizing == Sizing::Fixed);
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
-    Peer().SetText(caption);
+    Recorded().SetText(caption);
     FitToText();
 }
 
 void TLabel::FitToText()
 {
-    if (sizing_ == Sizing::ToText) {
-        const Box at = Bounds();
-        const TSize size = Peer().CaptionSize();
-        Peer().SetBounds({at.left, at.top, size.width, size.height});
+    if (sizing_ != Sizing::ToText)
+        return;
+    if (!Recorded().Made()) {
+        WaitForMeasure();
+        return;
     }
+    const Box at = Recorded().Bounds();
+    const TSize size = Recorded().CaptionSize();
+    Recorded().SetBounds({at.left, at.top, size.width, size.height});
 }
 
 void TLabel::Relayout()
 {
     TControl::Relayout();
+    FitToText();
+}
+
+void TLabel::NativeMade()
+{
+    TControl::NativeMade();
     FitToText();
 }
 
@@ -129,12 +170,12 @@ void TLabel::SetLinkLook()
     link.Underline = true;
     link.Color = TColor::clBlue;
     SetFont(link);
-    Peer().SetLinkLook();
+    Recorded().SetLinkLook();
 }
 
 void TLabel::SetFocusControl(TControl& control)
 {
-    Peer().SetFocusControl(&control.Peer());
+    Recorded().SetFocusControl(control.Recorded());
 }
 
 void TLabel::PeerClicked()
@@ -145,27 +186,27 @@ void TLabel::PeerClicked()
 TEdit::TEdit(TWinControl& parent, std::string name)
     : TControl(parent, std::move(name), face::Kind::Edit)
 {
-    Peer().SetTabStop(true);
+    Recorded().SetTabStop(true);
 }
 
 void TEdit::SetText(const std::string& text)
 {
     if (text == Text())
         return;
-    Peer().SetText(text);
+    Recorded().SetText(text);
     RaiseEvent(OnChange, this);
 }
 
 void TEdit::SetMaxLength(int length)
 {
     maxLength_ = length;
-    Peer().SetMaxLength(length);
+    Recorded().SetMaxLength(length);
 }
 
 void TEdit::SetMasked(bool masked)
 {
     masked_ = masked;
-    Peer().SetMasked(masked);
+    Recorded().SetMasked(masked);
 }
 
 void TEdit::PeerChanged()
@@ -191,7 +232,7 @@ char32_t TEdit::PeerKeyTyped(char32_t key)
 TButtonControl::TButtonControl(TWinControl& parent, std::string name, face::Kind kind)
     : TControl(parent, std::move(name), kind)
 {
-    Peer().SetTabStop(true);
+    Recorded().SetTabStop(true);
 }
 
 void TButtonControl::PeerClicked()
@@ -208,7 +249,7 @@ void TCheckBox::SetChecked(bool checked)
 {
     if (checked == Checked())
         return;
-    Peer().SetChecked(checked);
+    Recorded().SetChecked(checked);
     RaiseEvent(OnClick, this);
 }
 
@@ -220,15 +261,15 @@ void TCheckBox::PeerClicked()
 TRadioButton::TRadioButton(TWinControl& parent, std::string name)
     : TButtonControl(parent, std::move(name), face::Kind::RadioButton)
 {
-    Peer().SetTabStop(false);
+    Recorded().SetTabStop(false);
 }
 
 void TRadioButton::SetCheckedQuietly(bool checked)
 {
-    Peer().SetChecked(checked);
+    Recorded().SetChecked(checked);
     // Only the checked button of a group is a Tab stop; an unchecked one is reached by the
     // mouse or the arrow keys.
-    Peer().SetTabStop(checked);
+    Recorded().SetTabStop(checked);
 }
 
 void TRadioButton::SetChecked(bool checked)
@@ -264,7 +305,7 @@ TGroupBox::TGroupBox(TWinControl& parent, std::string name)
 
 void TGroupBox::SetCaption(const std::string& caption)
 {
-    Peer().SetText(caption);
+    Recorded().SetText(caption);
 }
 
 }  // namespace velmarot

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "toolkit/Peer.h"
+#include "toolkit/RecordingPeer.h"
 #include "toolkit/Types.h"
 
 namespace velmarot {
@@ -42,6 +43,9 @@ public:
     virtual bool Usable() const = 0;  // showing and enabled, with everything it lies in
     // Null for a form's client area.
     virtual face::ControlPeer* ContainerPeer() = 0;
+    // The form's native controls are made when first needed (see TForm::MakeNativeControls).
+    virtual void MakeNativeControls() = 0;
+    virtual bool NativeControlsMade() const = 0;
 
 private:
     friend class TControl;
@@ -68,7 +72,7 @@ public:
     void SetDesignBounds(const Box& design);
     // Wider than the design where the caption needs it, at every scale.
     void WidenToCaption();
-    Box Bounds() const { return peer_->Bounds(); }
+    Box Bounds() const;
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
 
@@ -78,7 +82,10 @@ public:
     bool Focused() const { return peer_->Focused(); }
     int TabOrder() const { return tabOrder_; }
 
-    face::ControlPeer& Peer() const { return *peer_; }
+    // The face's peer of the native control, made (with every other of its form) if it is not yet.
+    face::ControlPeer& Peer() const;
+    // What the control tells its peer, recorded till the native control is made.
+    RecordingPeer& Recorded() const { return *peer_; }
 
     // For the face: an arrow key pressed while this control has the focus; +1 next, -1 previous.
     void PeerArrowKey(int step);
@@ -91,16 +98,22 @@ protected:
     virtual void FocusedByArrow() {}
     // Its font and place again at the form's scale, after the scale changed.
     virtual void Relayout();
+    // What it asked that needs its native control's measures, done once that is made.
+    virtual void NativeMade();
+
+    // Whether its place waits for a measure of the native control (its caption's size).
+    void WaitForMeasure() { measureWaiting_ = true; }
 
 private:
     friend class TForm;
     TWinControl& parent_;
     std::string name_;
-    std::unique_ptr<face::ControlPeer> peer_;
+    std::unique_ptr<RecordingPeer> peer_;
     TFont font_;
     std::optional<Box> design_;
     bool ownFont_ = false;
     bool widenToCaption_ = false;
+    bool measureWaiting_ = false;
     bool visible_ = true;
     bool enabled_ = true;
     int tabOrder_ = -1;
@@ -112,7 +125,7 @@ public:
 
     TLabel(TWinControl& parent, std::string name, Sizing sizing = Sizing::ToText);
 
-    std::string Caption() const { return Peer().Text(); }
+    std::string Caption() const { return Recorded().Text(); }
     // A label that sizes to its text takes the caption's size; its left and top stay put. A
     // fixed label wraps its words.
     void SetCaption(const std::string& caption);
@@ -126,6 +139,7 @@ public:
 
 protected:
     void Relayout() override;
+    void NativeMade() override;
 
 private:
     void FitToText();
@@ -137,7 +151,7 @@ class TEdit : public TControl {
 public:
     TEdit(TWinControl& parent, std::string name);
 
-    std::string Text() const { return Peer().Text(); }
+    std::string Text() const { return Recorded().Text(); }
     void SetText(const std::string& text);
     void SetMaxLength(int length);
     int MaxLength() const { return maxLength_; }
@@ -168,8 +182,8 @@ private:
 // and the arrow keys.
 class TButtonControl : public TControl {
 public:
-    std::string Caption() const { return Peer().Text(); }
-    void SetCaption(const std::string& caption) { Peer().SetText(caption); }
+    std::string Caption() const { return Recorded().Text(); }
+    void SetCaption(const std::string& caption) { Recorded().SetText(caption); }
 
     TNotifyEvent OnClick;
     // For the face: a click, or the space bar (and Return for a push button).
@@ -186,7 +200,7 @@ class TCheckBox : public TButtonControl {
 public:
     TCheckBox(TWinControl& parent, std::string name);
 
-    bool Checked() const { return Peer().Checked(); }
+    bool Checked() const { return Recorded().Checked(); }
     void SetChecked(bool checked);
     // A click flips the state, which raises the click.
     void PeerClicked() override;
@@ -196,7 +210,7 @@ class TRadioButton : public TButtonControl {
 public:
     TRadioButton(TWinControl& parent, std::string name);
 
-    bool Checked() const { return Peer().Checked(); }
+    bool Checked() const { return Recorded().Checked(); }
     void SetChecked(bool checked);
     // A click checks it; one on the checked button raises nothing.
     void PeerClicked() override;
@@ -219,7 +233,7 @@ class TGroupBox : public TControl, public TWinControl {
 public:
     TGroupBox(TWinControl& parent, std::string name);
 
-    std::string Caption() const { return Peer().Text(); }
+    std::string Caption() const { return Recorded().Text(); }
     void SetCaption(const std::string& caption);
 
     TForm& Form() override { return Parent().Form(); }
@@ -228,6 +242,8 @@ public:
     bool Showing() const override { return TControl::Showing(); }
     bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
     face::ControlPeer* ContainerPeer() override { return &Peer(); }
+    void MakeNativeControls() override { Parent().MakeNativeControls(); }
+    bool NativeControlsMade() const override { return Parent().NativeControlsMade(); }
 };
 
 }  // namespace velmarot

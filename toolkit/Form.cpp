@@ -2,18 +2,58 @@
 // close handlers, and the commands of its menu bar.
 #include "toolkit/Form.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "toolkit/Guard.h"
 
 namespace velmarot {
+namespace {
+
+// Forms whose native controls are not made yet, oldest first: made one by one while the
+// program is idle.
+std::vector<TForm*> waitingForms;
+
+bool MakeOneWaitingForm()
+{
+    if (waitingForms.empty())
+        return false;
+    waitingForms.front()->MakeNativeControls();
+    return !waitingForms.empty();
+}
+
+void StopWaiting(TForm* form)
+{
+    waitingForms.erase(std::remove(waitingForms.begin(), waitingForms.end(), form), waitingForms.end());
+}
+
+}  // namespace
 
 TForm::TForm(const std::string& caption) : caption_(caption), peer_(face::CreateFormPeer(*this))
 {
     peer_->SetCaption(caption);
     peer_->SetBorderStyle(border_);
+    waitingForms.push_back(this);
+    face::SetIdleWork(MakeOneWaitingForm);
+}
+
+void TForm::MakeNativeControls()
+{
+    if (controlsMade_)
+        return;
+    controlsMade_ = true;
+    StopWaiting(this);
+    for (auto& control : owned_)  // every frame before what it holds
+        control->Recorded().Native();
+    for (const auto& [before, after] : std::exchange(tabOrder_, {}))
+        peer_->SetTabOrder(&before->Peer(), &after->Peer());
+    for (auto& control : owned_)
+        control->NativeMade();
 }
 
 TForm::~TForm()
 {
+    StopWaiting(this);
     // No handler may run on a form that is going away.
     OnShow = nullptr;
     OnHide = nullptr;
@@ -76,8 +116,10 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order)
     TControl* before = nullptr;
     for (TControl* control : order) {
         control->tabOrder_ = index++;
-        if (before != nullptr)
+        if (before != nullptr && controlsMade_)
             peer_->SetTabOrder(&before->Peer(), &control->Peer());
+        else if (before != nullptr)
+            tabOrder_.emplace_back(before, control);
         before = control;
     }
 }
@@ -89,6 +131,7 @@ void TForm::Show()
         return;
     }
     visible_ = true;
+    MakeNativeControls();
     RaiseEvent(OnShow, this);
     if (!visible_)
         return;  // the show handler hid it again

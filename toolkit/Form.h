@@ -78,6 +78,11 @@ public:
     bool Showing() const override { return visible_; }
     bool Usable() const override { return visible_; }
     face::ControlPeer* ContainerPeer() override { return nullptr; }
+    // Makes the native controls of every control of the form, in the order they were made, and
+    // gives each what it was told: when the form is shown, when a control's native one is asked
+    // for, or once the program is idle after its windows on screen have painted.
+    void MakeNativeControls() override;
+    bool NativeControlsMade() const override { return controlsMade_; }
 
     // For the face: the window system asked the window to close.
     void PeerCloseRequested() { Close(); }
@@ -97,6 +102,8 @@ private:
     bool visible_ = false;
     bool placed_ = false;
     bool closing_ = false;
+    bool controlsMade_ = false;
+    std::vector<std::pair<TControl*, TControl*>> tabOrder_;  // recorded till the controls are made
     std::function<void()> endProgram_;
 };
 

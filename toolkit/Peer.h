@@ -100,6 +100,10 @@ public:
 std::unique_ptr<Platform> OpenPlatform(const char* programName);
 void SetIdentity(const std::string& desktopId, const std::string& version);
 
+// Work the toolkit leaves till the windows on screen have painted and the program has nothing
+// else to do: the loop calls it then, and again while it returns true.
+void SetIdleWork(bool (*work)());
+
 // The message loop: runs until QuitLoop. The program's icon, MAINICON, is put on its windows once
 // the first of them is on screen.
 void RunLoop();

@@ -25,6 +25,9 @@ public:
     virtual QWidget* Widget() const = 0;
 };
 
+// Runs the toolkit's idle work once the loop has handled the paint under way.
+void ScheduleIdleWork();
+
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 

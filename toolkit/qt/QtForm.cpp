@@ -83,6 +83,8 @@ void FormWindow::ShowWindow(bool centre)
 bool FormWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint)
+        ScheduleIdleWork();  // the hidden forms' widgets are made once this window has painted
     if (recentrePending_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
         && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
         recentrePending_ = false;

@@ -135,10 +135,33 @@ QIcon MainIcon()
 
 }  // namespace
 
+namespace {
+
+bool (*idleWork)() = nullptr;
+bool idleScheduled = false;
+bool iconSet = false;
+
+void RunIdleWork()
+{
+    idleScheduled = false;
+    // Decoding the icon waits until the first window has painted.
+    if (!iconSet) {
+        iconSet = true;
+        QApplication::setWindowIcon(MainIcon());
+    }
+    if (idleWork != nullptr && idleWork())
+        qt::ScheduleIdleWork();
+}
+
+}  // namespace
+
+void SetIdleWork(bool (*work)())
+{
+    idleWork = work;
+}
+
 void RunLoop()
 {
-    // Decoding the icon waits until the first window is on screen.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(MainIcon()); });
     QApplication::exec();
 }
 
@@ -166,3 +189,16 @@ void OpenWebAddress(const std::string& address)
 }
 
 }  // namespace velmarot::face
+
+namespace velmarot::qt {
+
+void ScheduleIdleWork()
+{
+    // After the paint now under way: a zero timer runs once the loop has handled it.
+    if (face::idleScheduled)
+        return;
+    face::idleScheduled = true;
+    QTimer::singleShot(0, face::RunIdleWork);
+}
+
+}  // namespace velmarot::qt

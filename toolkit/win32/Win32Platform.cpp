@@ -36,6 +36,14 @@ public:
 };
 
 int loopDepth = 0;
+bool (*idleWork)() = nullptr;
+
+// The toolkit's idle work, then this face's own: the windows of forms made since.
+bool WorkWhileIdle()
+{
+    const bool more = idleWork != nullptr && idleWork();
+    return win32::MakeWaitingFormWindows() || more;
+}
 
 }  // namespace
 
@@ -57,13 +65,18 @@ void RunLoop()
     while (true) {
         // With nothing left to do, the windows on screen painted: the hidden forms' windows are
         // made now, one form at a time, rather than before the first window showed.
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && win32::MakeWaitingFormWindows())
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && WorkWhileIdle())
             continue;
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             break;
         win32::Deliver(message);
     }
     --loopDepth;
+}
+
+void SetIdleWork(bool (*work)())
+{
+    idleWork = work;
 }
 
 void QuitLoop()
