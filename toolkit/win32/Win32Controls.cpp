@@ -2,7 +2,7 @@
 // report clicks and typed characters; labels and empty frames are painted by their container.
 // Peers change the controls and raise nothing; what the user does goes to the owning control.
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include <string>
 
@@ -13,199 +13,8 @@
 
 namespace velmarot::win32 {
 
-std::wstring Wide(const std::string& utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& utf16)
-{
-    if (utf16.empty())
-        return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), narrow.data(),
-                        length, nullptr, nullptr);
-    return narrow;
-}
-
 namespace {
-int displayDpi = 0;  // told by WM_DPICHANGED; until then the screen's
-}  // namespace
-
-void SetDpi(int dpi)
-{
-    displayDpi = dpi;
-}
-
-namespace {
-
-// A memory context compatible with the screen: the screen's resolution and fonts, without
-// asking the display for a context at each measure.
-HDC MeasuringContext()
-{
-    static const HDC context = CreateCompatibleDC(nullptr);
-    return context;
-}
-
-}  // namespace
-
-Measuring::Measuring(HFONT font) : dc_(MeasuringContext()), previous_(SelectObject(dc_, font)) {}
-
-Measuring::~Measuring()
-{
-    SelectObject(dc_, previous_);
-}
-
-int Dpi()
-{
-    if (displayDpi > 0)
-        return displayDpi;
-    static const int screenDpi = [] {
-        const int dpi = GetDeviceCaps(MeasuringContext(), LOGPIXELSY);
-        return dpi > 0 ? dpi : 96;
-    }();
-    return screenDpi;
-}
-
-namespace {
-
-bool FaceInstalled(const std::wstring& name)
-{
-    // Asked by name, the font mapper names whatever it picked; a face that is installed (or that
-    // the system replaces by one it has) keeps its name. Asked once per name.
-    static std::map<std::wstring, bool> known;
-    if (const auto it = known.find(name); it != known.end())
-        return it->second;
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, name.c_str(), LF_FACESIZE);
-    HFONT font = CreateFontIndirectW(&wanted);
-    wchar_t picked[LF_FACESIZE] = {};
-    {
-        const Measuring measuring(font);
-        GetTextFaceW(measuring.Context(), LF_FACESIZE, picked);
-    }
-    DeleteObject(font);
-    return known[name] = lstrcmpiW(picked, name.c_str()) == 0;
-}
-
-}  // namespace
-
-HFONT MakeFont(const TFont& font, HFONT base, int dpi)
-{
-    LOGFONTW logical{};
-    if (base != nullptr)
-        GetObjectW(base, sizeof logical, &logical);
-    else
-        logical.lfCharSet = DEFAULT_CHARSET;
-    for (const std::string& name : font.Names) {
-        const std::wstring wide = Wide(name);
-        if (FaceInstalled(wide) || &name == &font.Names.back()) {
-            lstrcpynW(logical.lfFaceName, wide.c_str(), LF_FACESIZE);
-            break;
-        }
-    }
-    if (font.Height > 0)
-        logical.lfHeight = -MulDiv(font.Height, dpi, 96);
-    logical.lfItalic = font.Italic ? TRUE : FALSE;
-    logical.lfUnderline = font.Underline ? TRUE : FALSE;
-    logical.lfWeight = FW_NORMAL;
-    logical.lfQuality = CLEARTYPE_QUALITY;
-    return CreateFontIndirectW(&logical);
-}
-
-int TextHeightOf(HFONT font)
-{
-    const Measuring measuring(font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(measuring.Context(), &metrics);
-    return metrics.tmHeight;
-}
-
-namespace {
-
 constexpr wchar_t PeerProperty[] = L"VelmarotPeer";
-
-COLORREF ColourOf(TColor colour, COLORREF fallback)
-{
-    switch (colour) {
-    case TColor::clBlue:
-        return RGB(0, 0, 255);
-    case TColor::clRed:
-        return RGB(255, 0, 0);
-    default:
-        return fallback;
-    }
-}
-
-SIZE TextExtent(HFONT font, const std::wstring& text, UINT format, int width = 0)
-{
-    const Measuring measuring(font);
-    RECT r{0, 0, width, 0};
-    DrawTextW(measuring.Context(), text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-RECT RectOf(const Box& b)
-{
-    return {b.left, b.top, b.left + b.width, b.top + b.height};
-}
-
-int WidthOf(HDC dc, const std::wstring& text)
-{
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size.cx;
-}
-
-// Word wrapping as the designs assume it: a run of spaces that reaches past the right edge ends
-// the line and is dropped, so a caption padded with spaces starts each item on a line of its own.
-// A line feed always ends a line.
-std::vector<std::wstring> WrappedParagraph(HDC dc, const std::wstring& text, int width)
-{
-    std::vector<std::wstring> lines(1);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t wordStart = text.find_first_not_of(L' ', at);
-        const std::wstring spaces = text.substr(at, (wordStart == std::wstring::npos ? text.size() : wordStart) - at);
-        if (wordStart == std::wstring::npos) {
-            lines.back() += spaces;
-            break;
-        }
-        std::size_t wordEnd = text.find(L' ', wordStart);
-        if (wordEnd == std::wstring::npos)
-            wordEnd = text.size();
-        const std::wstring word = text.substr(wordStart, wordEnd - wordStart);
-        if (!lines.back().empty() && WidthOf(dc, lines.back() + spaces + word) > width)
-            lines.push_back(word);
-        else
-            lines.back() += spaces + word;
-        at = wordEnd;
-    }
-    return lines;
-}
-
-std::vector<std::wstring> WrappedLines(HDC dc, const std::wstring& text, int width)
-{
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(L'\n', start);
-        const auto paragraph = WrappedParagraph(dc, text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start), width);
-        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
-        if (end == std::wstring::npos)
-            return lines;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 bool IsFormWindow(HWND window)
@@ -227,7 +36,7 @@ void SetPeerOfWindow(HWND window, Win32Peer* peer)
 
 HFONT Win32Peer::Font() const
 {
-    return font_ != nullptr ? font_ : container_.Font();
+    return font_ != nullptr ? font_.get() : container_.Font();
 }
 
 void Container::Forget(Win32Peer* child)
@@ -407,8 +216,6 @@ public:
     }
     void SetFont(const TFont& font) override
     {
-        if (font_ != nullptr)
-            DeleteObject(font_);
         font_ = MakeFont(font, container_.Font());
         colour_ = font.Color;
         container_.Repaint(bounds_);
@@ -427,7 +234,7 @@ public:
 
     void PaintOn(HDC dc) override
     {
-        HGDIOBJ old = SelectObject(dc, Font());
+        const Selected font(dc, Font());
         RECT r = RectOf(bounds_);
         const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
         if (link_) {
@@ -453,7 +260,6 @@ public:
         } else {
             DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r, Format());
         }
-        SelectObject(dc, old);
     }
     void Clicked() override { static_cast<TLabel&>(owner_).PeerClicked(); }
     bool ShowsHand() const override { return link_; }
@@ -510,8 +316,6 @@ public:
         container_.Root().Unlist(this);
         if (handle_ != nullptr)
             DestroyWindow(handle_);
-        if (font_ != nullptr)
-            DeleteObject(font_);
     }
 
     HWND Handle() const override
@@ -569,13 +373,11 @@ public:
     std::string Text() const override { return Narrow(WideText()); }
     void SetFont(const TFont& font) override
     {
-        HFONT previous = font_;
-        font_ = MakeFont(font, container_.Font());
+        // The window lets go of the old font before it is freed.
+        const OwnedFont previous = std::exchange(font_, MakeFont(font, container_.Font()));
         colour_ = font.Color;
         if (handle_ != nullptr)
-            SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-        if (previous != nullptr)
-            DeleteObject(previous);
+            SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
     }
     void SetTabStop(bool stop) override
     {
@@ -839,16 +641,16 @@ private:
         FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
         const int cx = static_cast<int>(r.left + r.right) / 2, cy = static_cast<int>(r.top + r.bottom) / 2;
         const int w = static_cast<int>(r.right - r.left) / 2 - 1, h = std::max(2, static_cast<int>(r.bottom - r.top) / 4);
-        HPEN pen = CreatePen(PS_SOLID, 1, shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60));
-        HGDIOBJ oldPen = SelectObject(dc, pen);
-        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-        Ellipse(dc, cx - w, cy - h, cx + w, cy + h);
-        SelectObject(dc, GetStockObject(DC_BRUSH));
-        SetDCBrushColor(dc, shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60));
+        const COLORREF ink = shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60);
+        const OwnedPen pen(CreatePen(PS_SOLID, 1, ink));
+        const Selected outline(dc, pen.get());
+        {
+            const Selected hollow(dc, GetStockObject(NULL_BRUSH));
+            Ellipse(dc, cx - w, cy - h, cx + w, cy + h);
+        }
+        const Selected filled(dc, GetStockObject(DC_BRUSH));
+        SetDCBrushColor(dc, ink);
         Ellipse(dc, cx - h / 2 - 1, cy - h / 2 - 1, cx + h / 2 + 1, cy + h / 2 + 1);
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
-        DeleteObject(pen);
     }
 
     HWND reveal_ = nullptr;
@@ -915,8 +717,8 @@ public:
         DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
         const std::wstring caption = Wide(Text());
         // Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
-        HFONT fitted = FittedFont(caption, r.right - r.left - 8);
-        HGDIOBJ old = SelectObject(dc, fitted);
+        const OwnedFont fitted = FittedFont(caption, r.right - r.left - 8);
+        const Selected font(dc, fitted != nullptr ? fitted.get() : Font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, IsWindowEnabled(Handle()) ? ColourOf(colour_, GetSysColor(COLOR_BTNTEXT))
                                                    : GetSysColor(COLOR_GRAYTEXT));
@@ -924,9 +726,6 @@ public:
             OffsetRect(&r, 1, 1);
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        if (fitted != Font())
-            DeleteObject(fitted);
         if (item.itemState & ODS_FOCUS) {
             RECT focus = item.rcItem;
             InflateRect(&focus, -4, -4);
@@ -956,11 +755,12 @@ protected:
     }
 
 private:
-    HFONT FittedFont(const std::wstring& caption, int room)
+    // The font narrowed so the caption fits the room; none where it fits as it is.
+    OwnedFont FittedFont(const std::wstring& caption, int room)
     {
         const SIZE needed = TextExtent(Font(), caption, DT_SINGLELINE | DT_NOPREFIX);
         if (needed.cx <= room || room <= 0)
-            return Font();
+            return nullptr;
         LOGFONTW logical{};
         GetObjectW(Font(), sizeof logical, &logical);
         TEXTMETRICW metrics{};
@@ -969,7 +769,7 @@ private:
             GetTextMetricsW(measuring.Context(), &metrics);
         }
         logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * room / needed.cx));
-        return CreateFontIndirectW(&logical);
+        return OwnedFont(CreateFontIndirectW(&logical));
     }
 
     face::Kind kind_;
@@ -1115,7 +915,7 @@ private:
     // The etched line with the caption standing in a gap of its top edge.
     void PaintFrame(HDC dc, int left, int top)
     {
-        HGDIOBJ old = SelectObject(dc, Font());
+        const Selected font(dc, Font());
         const SIZE text = TextExtent(Font(), caption_, DT_SINGLELINE | DT_NOPREFIX);
         RECT line{left, top + text.cy / 2, left + bounds_.width, top + bounds_.height};
         DrawEdge(dc, &line, EDGE_ETCHED, BF_RECT);
@@ -1126,7 +926,6 @@ private:
         RECT caption{left + 8, top, left + 8 + text.cx, top + text.cy};
         DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &caption,
                   DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
     }
 
     HWND window_ = nullptr;

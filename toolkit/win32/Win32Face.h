@@ -18,34 +18,10 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Peer.h"
+#include "toolkit/win32/Gdi.h"
+#include "toolkit/win32/Utf16.h"
 
 namespace velmarot::win32 {
-
-std::wstring Wide(const std::string& utf8);
-std::string Narrow(const std::wstring& utf16);
-
-// The pixels per inch the program draws at; designs are made at 96. The display's, until a
-// window is told it now lies on a display of other pixels per inch.
-int Dpi();
-void SetDpi(int dpi);
-// Text measured as the screen draws it, in one device context made once for the program, with
-// a font selected into it for the life of this object.
-class Measuring {
-public:
-    explicit Measuring(HFONT font);
-    ~Measuring();
-    Measuring(const Measuring&) = delete;
-    Measuring& operator=(const Measuring&) = delete;
-    HDC Context() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-// The font at the program's pixels per inch, or at the ones given.
-HFONT MakeFont(const TFont& font, HFONT base, int dpi = Dpi());
-int TextHeightOf(HFONT font);
 
 class Container;
 struct PaintedElement;
@@ -89,7 +65,7 @@ protected:
     Box bounds_;
     bool visible_ = true;
     bool enabled_ = true;
-    HFONT font_ = nullptr;  // its own; the container's otherwise
+    OwnedFont font_;  // its own; the container's otherwise
     TColor colour_ = TColor::clDefault;
 };
 

@@ -22,15 +22,12 @@ FontMeasure Measure(const TFont& font, int dpi)
 {
     static const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ "
                                        L"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
-    HFONT made = MakeFont(font, nullptr, dpi);
+    const OwnedFont made = MakeFont(font, nullptr, dpi);
+    const Measuring measuring(made.get());
     TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring.Context(), &metrics);
     SIZE extent{};
-    {
-        const Measuring measuring(made);
-        GetTextMetricsW(measuring.Context(), &metrics);
-        GetTextExtentPoint32W(measuring.Context(), sample.c_str(), static_cast<int>(sample.size()), &extent);
-    }
-    DeleteObject(made);
+    GetTextExtentPoint32W(measuring.Context(), sample.c_str(), static_cast<int>(sample.size()), &extent);
     return {static_cast<double>(metrics.tmHeight), static_cast<double>(std::max<LONG>(1, extent.cx))};
 }
 
@@ -71,7 +68,7 @@ public:
 
     HWND Window() override { return window_; }
     HWND MadeWindow() const override { return window_; }
-    HFONT Font() const override { return font_; }
+    HFONT Font() const override { return font_.get(); }
     Container& Root() override { return *this; }
     bool FormWindowsMade() const override { return made_; }
     void Enlist(Win32Peer* control) override { toMake_.push_back(control); }
@@ -104,7 +101,7 @@ public:
     }
 
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    OwnedFont font_;
 
 private:
     static void PutInTabOrder(Win32Peer* before, Win32Peer* after)
@@ -156,8 +153,6 @@ public:
     ~FormPeer() override
     {
         DestroyWindow(window_);
-        if (client_.font_ != nullptr)
-            DeleteObject(client_.font_);
         if (menu_ != nullptr && GetMenu(window_) == nullptr)
             DestroyMenu(menu_);
     }
@@ -182,10 +177,8 @@ public:
     }
     void SetFont(const TFont& font) override
     {
-        HFONT previous = client_.font_;
+        // Every control is given its font again after this (the toolkit's relayout).
         client_.font_ = MakeFont(font, nullptr);
-        if (previous != nullptr)
-            DeleteObject(previous);
     }
     void SetClientSize(TSize size) override
     {
