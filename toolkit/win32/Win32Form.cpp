@@ -1,6 +1,6 @@
 // The form's window over the Win32 API: its frame, the client area below the menu bar (scrolled
 // when the window is smaller than it), placement at the centre of the desktop, the close request,
-// the menu bar's commands, and the keyboard of the classic form library in the message loop.
+// and the menu bar's commands.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -456,57 +456,6 @@ HWND WindowOfForm(const TForm& form)
 UINT MenuIdOf(const TMenuItem& item)
 {
     return static_cast<const MenuCommand&>(item.Peer()).Id();
-}
-
-namespace {
-
-// The classic form library's keys, before the dialog manager sees them: the arrows move the
-// focus among the controls of one parent from a button, check box or radio button, and Return
-// presses the focused push button.
-bool HandledByTheToolkit(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN)
-        return false;
-    HWND focus = GetFocus();
-    if (focus == nullptr || (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_SHIFT)) < 0)
-        return false;
-    int step = 0;
-    switch (message.wParam) {
-    case VK_LEFT:
-    case VK_UP:
-        step = -1;
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        step = 1;
-        break;
-    case VK_RETURN:
-        if (IsPushButtonWindow(focus)) {
-            SendMessageW(focus, BM_CLICK, 0, 0);
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-    if (!MovesByArrows(focus))
-        return false;
-    Win32Peer* peer = PeerOfWindow(focus);
-    Guarded([&] { peer->Owner().PeerArrowKey(step); });
-    return true;
-}
-
-}  // namespace
-
-void Deliver(MSG& message)
-{
-    if (HandledByTheToolkit(message))
-        return;
-    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root != nullptr && IsFormWindow(root) && IsDialogMessageW(root, &message))
-        return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
 }
 
 }  // namespace velmarot::win32

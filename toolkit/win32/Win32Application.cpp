@@ -1,5 +1,5 @@
-// The Win32 program behind the toolkit: its window classes, the message loop, the modal boxes
-// and the browser.
+// The Win32 program behind the toolkit: its window classes and the message loop, which does the
+// toolkit's idle work when it has nothing else to do.
 #include "toolkit/win32/Win32Face.h"
 
 #include <commctrl.h>
@@ -85,32 +85,6 @@ void QuitLoop()
     // loop there is, a modal box's, at once.
     if (loopDepth > 0)
         PostQuitMessage(0);
-}
-
-void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text)
-{
-    // Owned by the window that raised it and modal to it: once the box closes, that window is
-    // active again and gives the focus back to the control that had it (its WM_ACTIVATE). A box
-    // with no owner would leave no window active, and the keys that follow would be lost.
-    HWND owner = GetActiveWindow();
-    const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
-    MessageBoxW(owner, win32::Wide(text).c_str(), win32::Wide(caption).c_str(),
-                MB_OK | modality | (icon == BoxIcon::Stop ? MB_ICONSTOP : 0));
-}
-
-void OpenWebAddress(const std::string& address)
-{
-    // The shell is loaded only when a link is followed: most runs never follow one, and the
-    // shell's libraries are a good part of a small program's start.
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    static const auto shellExecute = [] {
-        HMODULE shell = LoadLibraryW(L"shell32.dll");
-        return shell != nullptr ? reinterpret_cast<ShellExecuteFunction>(
-                                      reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
-                                : nullptr;
-    }();
-    if (shellExecute != nullptr)
-        shellExecute(GetActiveWindow(), L"open", win32::Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace velmarot::face

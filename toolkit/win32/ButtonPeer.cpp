@@ -1,0 +1,144 @@
+// Buttons, check boxes and radio buttons on the Win32 face: the system's button control, checked
+// only by the toolkit; a push button with a coloured caption draws itself, narrowing the caption
+// where a stand-in face is wider than the designed one.
+#include <algorithm>
+
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/WindowPeer.h"
+
+namespace velmarot::win32 {
+namespace {
+
+DWORD ButtonStyle(face::Kind kind)
+{
+    switch (kind) {
+    case face::Kind::CheckBox:
+        return BS_CHECKBOX;  // the toolkit checks it, so every change raises its click exactly once
+    case face::Kind::RadioButton:
+        return BS_RADIOBUTTON;
+    default:
+        return BS_PUSHBUTTON;
+    }
+}
+
+class ButtonPeer : public WindowPeer {
+public:
+    ButtonPeer(TControl& owner, Container& container, face::Kind kind)
+        : WindowPeer(owner, container, L"BUTTON", ButtonStyle(kind)), kind_(kind)
+    {
+    }
+
+    void SetChecked(bool checked) override
+    {
+        checked_ = checked;
+        if (MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    bool Checked() const override { return checked_; }
+    TSize CaptionSize() const override
+    {
+        TSize size = WindowPeer::CaptionSize();
+        if (kind_ != face::Kind::Button)  // the box, and the room between it and the caption
+            size.width += MulDiv(13 + 3 + 2, Dpi(), 96);
+        return size;
+    }
+    void SetFont(const TFont& font) override
+    {
+        WindowPeer::SetFont(font);
+        // A caption in a colour of its own is drawn by the face.
+        ownerDrawn_ = ownerDrawn_ || (kind_ == face::Kind::Button && font.Color != TColor::clDefault);
+        if (ownerDrawn_ && MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+    }
+    void Command(WORD code) override
+    {
+        if (code == BN_CLICKED)
+            static_cast<TButtonControl&>(owner_).PeerClicked();
+    }
+    void Draw(const DRAWITEMSTRUCT& item) override
+    {
+        HDC dc = item.hDC;
+        RECT r = item.rcItem;
+        const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+        DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+        const std::wstring caption = Wide(Text());
+        // Where a stand-in face is wider than the designed one, the caption is narrowed to fit.
+        const OwnedFont fitted = FittedFont(caption, r.right - r.left - 8);
+        const Selected font(dc, fitted != nullptr ? fitted.get() : Font());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, IsWindowEnabled(Handle()) ? ColourOf(colour_, GetSysColor(COLOR_BTNTEXT))
+                                                   : GetSysColor(COLOR_GRAYTEXT));
+        if (pushed)
+            OffsetRect(&r, 1, 1);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (item.itemState & ODS_FOCUS) {
+            RECT focus = item.rcItem;
+            InflateRect(&focus, -4, -4);
+            DrawFocusRect(dc, &focus);
+        }
+    }
+    bool IsPushButton() const { return kind_ == face::Kind::Button; }
+    AccessibleFacts Facts() const override
+    {
+        switch (kind_) {
+        case face::Kind::CheckBox:
+            return {static_cast<long>(AccessibleRole::CheckBox), {}, true, Checked()};
+        case face::Kind::RadioButton:
+            return {static_cast<long>(AccessibleRole::RadioButton), {}, true, Checked()};
+        default:
+            return {static_cast<long>(AccessibleRole::PushButton), {}, false, false};
+        }
+    }
+
+protected:
+    void WindowMade() override
+    {
+        if (checked_)
+            SendMessageW(MadeHandle(), BM_SETCHECK, BST_CHECKED, 0);
+        if (ownerDrawn_)
+            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, FALSE);
+    }
+
+private:
+    // The font narrowed so the caption fits the room; none where it fits as it is.
+    OwnedFont FittedFont(const std::wstring& caption, int room)
+    {
+        const SIZE needed = TextExtent(Font(), caption, DT_SINGLELINE | DT_NOPREFIX);
+        if (needed.cx <= room || room <= 0)
+            return nullptr;
+        LOGFONTW logical{};
+        GetObjectW(Font(), sizeof logical, &logical);
+        TEXTMETRICW metrics{};
+        {
+            const Measuring measuring(Font());
+            GetTextMetricsW(measuring.Context(), &metrics);
+        }
+        logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * room / needed.cx));
+        return OwnedFont(CreateFontIndirectW(&logical));
+    }
+
+    face::Kind kind_;
+    bool checked_ = false;  // only the toolkit checks it: the styles are not automatic
+    bool ownerDrawn_ = false;
+};
+
+}  // namespace
+
+bool IsPushButtonWindow(HWND window)
+{
+    auto* peer = dynamic_cast<ButtonPeer*>(PeerOfWindow(window));
+    return peer != nullptr && peer->IsPushButton();
+}
+
+bool MovesByArrows(HWND window)
+{
+    return dynamic_cast<ButtonPeer*>(PeerOfWindow(window)) != nullptr;
+}
+
+std::unique_ptr<Win32Peer> MakeButtonPeer(TControl& owner, Container& place, face::Kind kind)
+{
+    return std::make_unique<ButtonPeer>(owner, place, kind);
+}
+
+}  // namespace velmarot::win32

@@ -1,0 +1,170 @@
+// What holds controls on the Win32 face: the window of a form's client area or of a group box.
+// It paints the controls that have no window of their own (labels, empty frames), beneath its
+// windowed ones, in the order they were made; passes notifications and clicks to the controls;
+// and tells a screen reader of the painted ones.
+#include "toolkit/Guard.h"
+#include "toolkit/win32/Win32Accessible.h"
+#include "toolkit/win32/Win32Face.h"
+
+namespace velmarot::win32 {
+
+namespace {
+constexpr wchar_t PeerProperty[] = L"VelmarotPeer";
+}  // namespace
+
+bool IsFormWindow(HWND window)
+{
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpW(name, FormClass) == 0;
+}
+
+Win32Peer* PeerOfWindow(HWND window)
+{
+    return static_cast<Win32Peer*>(GetPropW(window, PeerProperty));
+}
+
+void SetPeerOfWindow(HWND window, Win32Peer* peer)
+{
+    SetPropW(window, PeerProperty, peer);
+}
+
+HFONT Win32Peer::Font() const
+{
+    return font_ != nullptr ? font_.get() : container_.Font();
+}
+
+void Container::Forget(Win32Peer* child)
+{
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    if (pressed_ == child)
+        pressed_ = nullptr;
+}
+
+void Container::Repaint(const Box& area)
+{
+    // A window not made yet has nothing drawn to redraw.
+    if (HWND window = MadeWindow()) {
+        const RECT r = RectOf(area);
+        InvalidateRect(window, &r, TRUE);
+    }
+}
+
+Win32Peer* Container::WindowlessAt(POINT at)
+{
+    // The last painted lies on top.
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Win32Peer* child = *it;
+        const RECT r = RectOf(child->Where());
+        if (child->Windowless() && child->IsVisible() && PtInRect(&r, at))
+            return child;
+    }
+    return nullptr;
+}
+
+LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        PaintBackground(dc);
+        for (Win32Peer* child : children_) {
+            if (child->Windowless() && child->IsVisible())
+                child->PaintOn(dc);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (lParam != 0) {
+            if (Win32Peer* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam)))
+                peer->Command(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (Win32Peer* peer = PeerOfWindow(item->hwndItem))
+            peer->Draw(*item);
+        return TRUE;
+    }
+    case WM_GETOBJECT: {
+        // A frame is a grouping named by its caption; what it or the client area paints is
+        // read as its children.
+        AccessibleFacts facts;
+        if (!Caption().empty())
+            facts = {static_cast<long>(AccessibleRole::Grouping), Caption(), false, false, false};
+        const LRESULT result = AnswerGetObject(window, wParam, lParam, facts, handled, PaintedElements(window));
+        return result;
+    }
+    case WM_LBUTTONDOWN: {
+        pressed_ = WindowlessAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        if (pressed_ != nullptr)
+            SetCapture(window);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        Win32Peer* pressed = pressed_;
+        pressed_ = nullptr;
+        if (GetCapture() == window)
+            ReleaseCapture();
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const RECT r = pressed != nullptr ? RectOf(pressed->Where()) : RECT{};
+        if (pressed != nullptr && PtInRect(&r, at))
+            pressed->Clicked();
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            POINT at;
+            GetCursorPos(&at);
+            ScreenToClient(window, &at);
+            if (Win32Peer* under = WindowlessAt(at); under != nullptr && under->ShowsHand()) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    handled = false;
+    return 0;
+}
+
+std::vector<PaintedElement> Container::PaintedElements(HWND window) const
+{
+    std::vector<PaintedElement> painted;
+    for (const Win32Peer* child : children_) {
+        if (!child->Windowless() || !child->IsVisible() || child->PaintedRole() == 0)
+            continue;
+        RECT screen = RectOf(child->Where());
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        painted.push_back({static_cast<AccessibleRole>(child->PaintedRole()), child->PaintedText(), screen});
+    }
+    return painted;
+}
+
+LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* container = static_cast<Container*>(GetPropW(window, L"VelmarotContainer"));
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        container = static_cast<Container*>(create->lpCreateParams);
+        SetPropW(window, L"VelmarotContainer", container);
+    }
+    if (message == WM_NCDESTROY)
+        RemovePropW(window, L"VelmarotContainer");
+    if (container != nullptr) {
+        bool handled = false;
+        LRESULT result = 0;
+        Guarded([&] { result = container->Handle(window, message, wParam, lParam, handled); });
+        if (handled)
+            return result;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace velmarot::win32

@@ -1,0 +1,236 @@
+// Edits on the Win32 face: the system's edit control, subclassed to report clicks and typed
+// characters one whole character at a time; a masked edit holds an eye that shows its text.
+#include <algorithm>
+
+#include "toolkit/win32/Peers.h"
+#include "toolkit/win32/WindowPeer.h"
+
+namespace velmarot::win32 {
+namespace {
+
+// Typed characters that reach a key filter: printable ones, backspace, return and escape.
+bool TypesACharacter(char32_t c)
+{
+    return c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != 0x7F);
+}
+
+class EditPeer : public WindowPeer {
+public:
+    EditPeer(TEdit& owner, Container& container)
+        : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
+          spokenName_(container.Caption())  // an edit in a frame is named by the frame, till a label names it
+    {
+    }
+
+    void SetText(const std::string& text) override
+    {
+        quiet_ = true;
+        WindowPeer::SetText(text);
+        quiet_ = false;
+    }
+    void SetBounds(const Box& b) override
+    {
+        WindowPeer::SetBounds(b);
+        PlaceReveal();
+    }
+    void SetMaxLength(int length) override
+    {
+        maxLength_ = length;
+        if (MadeHandle() != nullptr)
+            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    }
+    void SetMasked(bool masked) override
+    {
+        masked_ = masked;
+        shown_ = false;
+        if (MadeHandle() != nullptr)
+            ShowMask();
+    }
+    void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
+    AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
+    void Command(WORD code) override
+    {
+        if (code == EN_CHANGE && !quiet_)
+            static_cast<TEdit&>(owner_).PeerChanged();
+    }
+
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        auto& edit = static_cast<TEdit&>(owner_);
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // the second press of a double click arms a click too
+            armed_ = true;
+            return false;
+        case WM_LBUTTONUP: {
+            result = CallOriginal(message, wParam, lParam);
+            RECT inside;
+            GetClientRect(Handle(), &inside);
+            const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const bool click = armed_ && PtInRect(&inside, at);
+            armed_ = false;
+            if (click)
+                edit.PeerClicked();
+            return true;
+        }
+        case WM_CHAR:
+        case WM_IME_CHAR:
+            return edit.OnKeyPress && Filter(static_cast<wchar_t>(wParam), lParam, result);
+        case WM_COMMAND:
+            if (reveal_ != nullptr && reinterpret_cast<HWND>(lParam) == reveal_) {
+                shown_ = !shown_;
+                ApplyMask();
+                return true;
+            }
+            return false;
+        case WM_DRAWITEM:
+            DrawEye(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+protected:
+    void WindowMade() override
+    {
+        if (maxLength_ > 0)
+            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+        if (masked_)
+            ShowMask();
+    }
+
+private:
+    // Masked text is never cleared on its own; the eye inside the field shows it. Only a field
+    // that has been masked holds an eye.
+    void ShowMask()
+    {
+        if (masked_ && reveal_ == nullptr)
+            MakeReveal();
+        ApplyMask();
+        if (reveal_ != nullptr)
+            ShowWindow(reveal_, masked_ ? SW_SHOWNA : SW_HIDE);
+        SendMessageW(MadeHandle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked_ ? RevealWidth() + 2 : 0));
+    }
+
+    // A character goes to the filter once whole: the two halves of a surrogate pair together.
+    bool Filter(wchar_t unit, LPARAM lParam, LRESULT& result)
+    {
+        char32_t typed = unit;
+        if (IS_HIGH_SURROGATE(unit)) {
+            pendingHigh_ = unit;
+            result = 0;
+            return true;
+        }
+        if (IS_LOW_SURROGATE(unit) && pendingHigh_ != 0)
+            typed = 0x10000 + ((static_cast<char32_t>(pendingHigh_) - 0xD800) << 10) + (unit - 0xDC00);
+        pendingHigh_ = 0;
+        if (!TypesACharacter(typed))
+            return false;
+        const char32_t kept = static_cast<TEdit&>(owner_).PeerKeyTyped(typed);
+        if (kept != 0) {
+            if (kept < 0x10000) {
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(kept), lParam);
+            } else {
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(0xD800 + ((kept - 0x10000) >> 10)), lParam);
+                CallOriginal(WM_CHAR, static_cast<WPARAM>(0xDC00 + ((kept - 0x10000) & 0x3FF)), lParam);
+            }
+        }
+        result = 0;
+        return true;
+    }
+
+    void ApplyMask()
+    {
+        SendMessageW(Handle(), EM_SETPASSWORDCHAR, masked_ && !shown_ ? 0x25CF : 0, 0);
+        InvalidateRect(Handle(), nullptr, TRUE);
+        if (reveal_ != nullptr) {
+            // Named for what a press will do, as a screen reader says it.
+            SetWindowTextW(reveal_, shown_ ? L"Скрыть пароль" : L"Показать пароль");
+            InvalidateRect(reveal_, nullptr, TRUE);
+        }
+    }
+    // The eye: a button inside the field that is no tab stop and never takes the focus, so the
+    // caret stays in the field and typing goes on after a press.
+    void MakeReveal()
+    {
+        reveal_ = CreateWindowExW(WS_EX_NOACTIVATE, L"BUTTON", L"Показать пароль", WS_CHILD | BS_OWNERDRAW, 0, 0, 0,
+                                  0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetPropW(reveal_, L"VelmarotRevealProcedure",
+                 reinterpret_cast<HANDLE>(SetWindowLongPtrW(reveal_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RevealProcedure))));
+        PlaceReveal();
+    }
+    static LRESULT CALLBACK RevealProcedure(HWND reveal, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const auto original = reinterpret_cast<WNDPROC>(GetPropW(reveal, L"VelmarotRevealProcedure"));
+        switch (message) {
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_SETFOCUS:
+            ::SetFocus(GetParent(reveal));  // the field keeps the caret
+            return 0;
+        case WM_GETOBJECT: {
+            bool handled = false;
+            const LRESULT result = AnswerGetObject(reveal, wParam, lParam,
+                                                   {static_cast<long>(AccessibleRole::PushButton), {}, false, false, false},
+                                                   handled);
+            if (handled)
+                return result;
+            break;
+        }
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(reveal, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            RemovePropW(reveal, L"VelmarotRevealProcedure");
+            break;
+        default:
+            break;
+        }
+        return CallWindowProcW(original, reveal, message, wParam, lParam);
+    }
+    int RevealWidth() const { return std::max(12, bounds_.height - 4); }
+    void PlaceReveal()
+    {
+        if (reveal_ == nullptr || MadeHandle() == nullptr)
+            return;
+        RECT inside;
+        GetClientRect(Handle(), &inside);
+        const int width = RevealWidth();
+        MoveWindow(reveal_, inside.right - width, 0, width, inside.bottom, TRUE);
+    }
+    void DrawEye(const DRAWITEMSTRUCT& item)
+    {
+        HDC dc = item.hDC;
+        const RECT r = item.rcItem;
+        FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+        const int cx = static_cast<int>(r.left + r.right) / 2, cy = static_cast<int>(r.top + r.bottom) / 2;
+        const int w = static_cast<int>(r.right - r.left) / 2 - 1, h = std::max(2, static_cast<int>(r.bottom - r.top) / 4);
+        const COLORREF ink = shown_ ? RGB(0, 0, 160) : RGB(60, 60, 60);
+        const OwnedPen pen(CreatePen(PS_SOLID, 1, ink));
+        const Selected outline(dc, pen.get());
+        {
+            const Selected hollow(dc, GetStockObject(NULL_BRUSH));
+            Ellipse(dc, cx - w, cy - h, cx + w, cy + h);
+        }
+        const Selected filled(dc, GetStockObject(DC_BRUSH));
+        SetDCBrushColor(dc, ink);
+        Ellipse(dc, cx - h / 2 - 1, cy - h / 2 - 1, cx + h / 2 + 1, cy + h / 2 + 1);
+    }
+
+    HWND reveal_ = nullptr;
+    std::wstring spokenName_;
+    int maxLength_ = 0;
+    bool quiet_ = false;
+    bool armed_ = false;
+    bool masked_ = false;
+    bool shown_ = false;
+    wchar_t pendingHigh_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Win32Peer> MakeEditPeer(TEdit& owner, Container& place)
+{
+    return std::make_unique<EditPeer>(owner, place);
+}
+
+}  // namespace velmarot::win32

@@ -1,0 +1,59 @@
+// The keyboard of the classic form library in the message loop: its own keys first, then the
+// dialog manager's navigation, then the window's own procedure.
+#include "toolkit/Guard.h"
+#include "toolkit/win32/Win32Face.h"
+
+namespace velmarot::win32 {
+
+namespace {
+
+// The classic form library's keys, before the dialog manager sees them: the arrows move the
+// focus among the controls of one parent from a button, check box or radio button, and Return
+// presses the focused push button.
+bool HandledByTheToolkit(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    HWND focus = GetFocus();
+    if (focus == nullptr || (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_SHIFT)) < 0)
+        return false;
+    int step = 0;
+    switch (message.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        step = -1;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        step = 1;
+        break;
+    case VK_RETURN:
+        if (IsPushButtonWindow(focus)) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+    if (!MovesByArrows(focus))
+        return false;
+    Win32Peer* peer = PeerOfWindow(focus);
+    Guarded([&] { peer->Owner().PeerArrowKey(step); });
+    return true;
+}
+
+}  // namespace
+
+void Deliver(MSG& message)
+{
+    if (HandledByTheToolkit(message))
+        return;
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && IsFormWindow(root) && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+}  // namespace velmarot::win32
