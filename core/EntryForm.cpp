@@ -151,4 +151,59 @@ void EntryFormLogic::Generate()
     velmarot::Generate(state_, view_, file_);
 }
 
+namespace {
+
+int NumberAmong(Control control, Control first, int count)
+{
+    const int number = static_cast<int>(control) - static_cast<int>(first) + 1;
+    return number >= 1 && number <= count ? number : 0;
+}
+
+bool RaiseClick(EntryFormLogic& logic, Control control)
+{
+    if (const int mode = NumberAmong(control, Control::RadioButton1, ModeButtonCount)) {
+        logic.ChooseMode(static_cast<AdminMode>(mode));
+        return true;
+    }
+    if (const int flag = NumberAmong(control, Control::CheckBox1, CheckBoxCount)) {
+        if (flag == CheckBoxCount)
+            logic.AllPrivilegesClick();
+        else
+            logic.SingleFlagClick(flag);
+        return true;
+    }
+    switch (control) {
+    case Control::Edit1:
+    case Control::Edit2:
+        logic.EditClick(control);
+        return true;
+    case Control::Button1:
+        logic.Generate();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool RaiseEntryEvent(EntryFormLogic& logic, Control control, EntryEvent event)
+{
+    switch (event) {
+    case EntryEvent::Click:
+        return RaiseClick(logic, control);
+    case EntryEvent::Change:
+        if (control != Control::Edit1 && control != Control::Edit2)
+            return false;
+        logic.EditChange(control);
+        return true;
+    case EntryEvent::Show:
+        if (control != Control::Form1)
+            return false;
+        logic.ShowFormReset();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace velmarot

@@ -36,6 +36,12 @@ private:
     AdminFile file_{AdminFileName};  // in the folder the program was started from
 };
 
+// The entry form's events, and the one binding of each control's events to the logic above: the
+// real form's handlers and the tests' fake view both raise events through it.
+enum class EntryEvent { Click, Change, Show };
+// Runs what the event of the control does; false when the control has no handler for it.
+bool RaiseEntryEvent(EntryFormLogic& logic, Control control, EntryEvent event);
+
 // The immunity's key filter: exactly the digits "0" to "9" and backspace pass; every other
 // character becomes 0 and is discarded.
 void FilterImmunityKey(char32_t& key);

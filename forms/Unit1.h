@@ -79,6 +79,7 @@ public:
 private:
     void CreateDesign();
     void BindEvents();
+    void Raise(Control control, EntryEvent event);
 
     std::unique_ptr<FormEntryView> view_;
     std::unique_ptr<EntryFormLogic> logic_;

@@ -38,8 +38,8 @@ void FakeEntryView::SetText(Control control, const std::string& text)
 {
     const bool changed = Text(control) != text;
     texts_[control] = text;
-    if (changed && (control == Control::Edit1 || control == Control::Edit2))
-        logic_.EditChange(control);
+    if (changed)
+        RaiseEntryEvent(logic_, control, EntryEvent::Change);
 }
 
 bool FakeEntryView::Checked(Control control) const
@@ -52,15 +52,7 @@ void FakeEntryView::SetChecked(Control control, bool checked)
     const bool changed = Checked(control) != checked;
     checked_[control] = checked;
     if (changed && IsCheckBox(control))
-        RaiseClick(control);
-}
-
-void FakeEntryView::RaiseClick(Control box)
-{
-    if (box == Control::CheckBox16)
-        logic_.AllPrivilegesClick();
-    else
-        logic_.SingleFlagClick(static_cast<int>(box) - static_cast<int>(Control::CheckBox1) + 1);
+        RaiseEntryEvent(logic_, control, EntryEvent::Click);
 }
 
 void FakeEntryView::SetMasked(Control edit, bool masked)
@@ -72,8 +64,8 @@ void FakeEntryView::SetVisible(Control control, bool visible)
 {
     const bool wasVisible = Visible(control);
     visible_[control] = visible;
-    if (control == Control::Form1 && visible && !wasVisible)
-        logic_.ShowFormReset();  // showing the entry form runs its show handler at once
+    if (visible && !wasVisible)
+        RaiseEntryEvent(logic_, control, EntryEvent::Show);  // showing a window runs its show handler at once
 }
 
 void FakeEntryView::SetEnabled(Control control, bool enabled)
@@ -120,12 +112,12 @@ void FakeEntryView::ClickModeButton(AdminMode mode)
     for (int number = 1; number <= ModeButtonCount; ++number)
         checked_[ModeButtonNumbered(number)] = false;
     checked_[button] = true;
-    logic_.ChooseMode(mode);
+    RaiseEntryEvent(logic_, button, EntryEvent::Click);
 }
 
 void FakeEntryView::ClickEdit(Control edit)
 {
-    logic_.EditClick(edit);
+    RaiseEntryEvent(logic_, edit, EntryEvent::Click);
 }
 
 void FakeEntryView::Type(Control edit, const std::string& text)

@@ -1,7 +1,7 @@
 // An entry view without widgets: it keeps the controls' values and records every message, and
-// raises the same events as the real form into the same entry form logic: a new text of Edit1
-// or Edit2 raises its change, a new state of a check box its click, a click on an unchecked
-// mode button the mode choice.
+// raises the same events as the real form, through the same binding of events to logic: a new
+// text raises its change, a new state of a check box its click, a click on an unchecked mode
+// button its click, a window shown its show.
 #pragma once
 
 #include <map>
@@ -61,8 +61,6 @@ public:
     std::vector<Control> closed;
 
 private:
-    void RaiseClick(Control box);
-
     EntryState& state_;
     EntryFormLogic logic_;
     std::map<Control, std::string> texts_;
