@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // Arguments change nothing: only the program's own name is passed on.
     return RunProgram(argc > 0 ? argv[0] : nullptr, [] {
         Application.Initialize();
-        Application.SetTitle("Велмарот (SourceMod)");
+        Application.SetTitle(EntryFormCaption);
         Application.SetIdentity(settings::AppId, settings::Version);
         Application.CreateForm(Unit2::Form2);
         Application.CreateForm(Unit1::Form1);

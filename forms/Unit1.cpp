@@ -13,7 +13,7 @@ velmarot::EntryState EntryState;
 TForm1* Form1 = nullptr;
 }  // namespace Unit1
 
-TForm1::TForm1() : TForm("Велмарот (SourceMod)")
+TForm1::TForm1() : TForm(EntryFormCaption)
 {
     CreateDesign();
     view_ = std::make_unique<FormEntryView>(*this);

@@ -18,6 +18,9 @@ namespace velmarot {
 
 class FormEntryView;
 
+// The entry form's caption, which is the program's title too.
+inline constexpr char EntryFormCaption[] = "Велмарот (SourceMod)";
+
 class TForm1 : public TForm {
 public:
     TForm1();

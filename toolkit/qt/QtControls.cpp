@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "toolkit/Peer.h"
+#include "toolkit/Texts.h"
 #include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/QtFace.h"
 
@@ -191,14 +192,14 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
             owner_.PeerChanged();
     });
     reveal_ = addAction(EyeIcon(), QLineEdit::TrailingPosition);
-    reveal_->setText(QStringLiteral("Показать пароль"));
+    reveal_->setText(QString::fromUtf8(texts::ShowPassword));
     reveal_->setToolTip(reveal_->text());
     reveal_->setCheckable(true);
     reveal_->setVisible(false);
     // Named for what a press will do, as a screen reader says it.
     connect(reveal_, &QAction::toggled, this, [this](bool shown) {
         setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-        reveal_->setText(shown ? QStringLiteral("Скрыть пароль") : QStringLiteral("Показать пароль"));
+        reveal_->setText(QString::fromUtf8(shown ? texts::HidePassword : texts::ShowPassword));
         reveal_->setToolTip(reveal_->text());
     });
 }

@@ -2,7 +2,11 @@
 // It paints the controls that have no window of their own (labels, empty frames), beneath its
 // windowed ones, in the order they were made; passes notifications and clicks to the controls;
 // and tells a screen reader of the painted ones.
+#include <string>
+
+#include "toolkit/Exceptions.h"
 #include "toolkit/Guard.h"
+#include "toolkit/Texts.h"
 #include "toolkit/win32/Win32Accessible.h"
 #include "toolkit/win32/Win32Face.h"
 
@@ -165,6 +169,11 @@ LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LP
             return result;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ThrowWindowNotMade()
+{
+    throw Exception(texts::WindowNotMade + std::to_string(GetLastError()));
 }
 
 }  // namespace velmarot::win32

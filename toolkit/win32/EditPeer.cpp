@@ -2,6 +2,7 @@
 // characters one whole character at a time; a masked edit holds an eye that shows its text.
 #include <algorithm>
 
+#include "toolkit/Texts.h"
 #include "toolkit/win32/Peers.h"
 #include "toolkit/win32/WindowPeer.h"
 
@@ -146,7 +147,7 @@ private:
         InvalidateRect(Handle(), nullptr, TRUE);
         if (reveal_ != nullptr) {
             // Named for what a press will do, as a screen reader says it.
-            SetWindowTextW(reveal_, shown_ ? L"Скрыть пароль" : L"Показать пароль");
+            SetWindowTextW(reveal_, Wide(shown_ ? texts::HidePassword : texts::ShowPassword).c_str());
             InvalidateRect(reveal_, nullptr, TRUE);
         }
     }
@@ -154,7 +155,7 @@ private:
     // caret stays in the field and typing goes on after a press.
     void MakeReveal()
     {
-        reveal_ = CreateWindowExW(WS_EX_NOACTIVATE, L"BUTTON", L"Показать пароль", WS_CHILD | BS_OWNERDRAW, 0, 0, 0,
+        reveal_ = CreateWindowExW(WS_EX_NOACTIVATE, L"BUTTON", Wide(texts::ShowPassword).c_str(), WS_CHILD | BS_OWNERDRAW, 0, 0, 0,
                                   0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         SetPropW(reveal_, L"VelmarotRevealProcedure",
                  reinterpret_cast<HANDLE>(SetWindowLongPtrW(reveal_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RevealProcedure))));

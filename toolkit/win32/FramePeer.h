@@ -65,7 +65,7 @@ public:
                                   bounds_.top, bounds_.width, bounds_.height, container_.Window(),
                                   nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(this));
         if (window_ == nullptr)
-            throw Exception("Не удалось создать окно: системная ошибка " + std::to_string(GetLastError()));
+            ThrowWindowNotMade();
         SetPeerOfWindow(window_, this);
         SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (!enabled_)

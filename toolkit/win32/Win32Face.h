@@ -113,6 +113,9 @@ extern const wchar_t FrameClass[];
 LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// A window the system would not make: the toolkit's error, with the system's reason.
+[[noreturn]] void ThrowWindowNotMade();
+
 // Makes the windows of one form still waiting for them; false when none is waiting. The message
 // loop calls it whenever it has nothing else to do.
 bool MakeWaitingFormWindows();

@@ -56,7 +56,7 @@ public:
                                   bounds_.width, bounds_.height, container_.Window(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
         if (handle_ == nullptr)
-            throw Exception("Не удалось создать окно: системная ошибка " + std::to_string(GetLastError()));
+            ThrowWindowNotMade();
         SetPeerOfWindow(handle_, this);
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
         SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
