@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "toolkit/win32/Utf16.h"
+#include "core/windows/Utf16.h"
 
 namespace velmarot::win32 {
 

@@ -2,13 +2,7 @@
 // per inch.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/windows/Windows.h"
 
 #include <memory>
 #include <string>

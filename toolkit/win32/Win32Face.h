@@ -4,13 +4,7 @@
 // windowed controls, in creation order, as the classic form library paints its graphic controls.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/windows/Windows.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +13,12 @@
 #include "toolkit/Form.h"
 #include "toolkit/Peer.h"
 #include "toolkit/win32/Gdi.h"
-#include "toolkit/win32/Utf16.h"
+#include "core/windows/Utf16.h"
 
 namespace velmarot::win32 {
+
+using velmarot::Narrow;
+using velmarot::Wide;
 
 class Container;
 struct PaintedElement;

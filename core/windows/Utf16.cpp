@@ -1,15 +1,9 @@
-// UTF-8, the toolkit's text, to and from UTF-16, the Windows API's.
-#include "toolkit/win32/Utf16.h"
+// UTF-8, the program's text, to and from UTF-16, the Windows API's.
+#include "core/windows/Utf16.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "core/windows/Windows.h"
 
-namespace velmarot::win32 {
+namespace velmarot {
 
 std::wstring Wide(const std::string& utf8)
 {
@@ -33,4 +27,4 @@ std::string Narrow(const std::wstring& utf16)
     return narrow;
 }
 
-}  // namespace velmarot::win32
+}  // namespace velmarot
