@@ -1,5 +1,6 @@
 // The application object: creating forms, the main form, the loop and its end, and the
 // program's outer frame with its error box.
+#include <QApplication>
 #include <QTimer>
 
 #include "FormsFixture.h"

@@ -1,8 +1,5 @@
-// The count dialog through real input: no choice, a choice handed over, the return by
-// "Заново!", its window and its focus.
-#include <QAbstractScrollArea>
-#include <QScrollBar>
-
+// The count dialog through real input, on whichever face the build has: no choice, a choice
+// handed over, the return by "Заново!", its focus and the close request.
 #include "FormsFixture.h"
 
 namespace velmarot {
@@ -72,28 +69,6 @@ TEST_F(CountDialogTest, AfterRestartNothingIsChosenThoughTheOldCountRemains)
     ClickOn(*form2->Button1);
     EXPECT_EQ(answerer.seen, std::vector{chooseACount});
     EXPECT_FALSE(form1->Visible());
-}
-
-TEST_F(CountDialogTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
-{
-    QMainWindow* window = Window(form2);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот"));
-    EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
-    EXPECT_EQ(window->size(), QSize(145, 160));
-    EXPECT_NE(window->minimumSize(), window->maximumSize());
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
-    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
-    EXPECT_EQ(Count(5).Bounds().top, 88);
-    EXPECT_EQ(Count(5).Bounds().left, 16);
-
-    window->resize(80, 90);
-    auto* scroller = window->findChild<QAbstractScrollArea*>();
-    EXPECT_TRUE(testing::WaitFor([&] {
-        return scroller->verticalScrollBar()->isVisible() && scroller->horizontalScrollBar()->isVisible();
-    })) << "no scroll bars on a window smaller than its contents";
-    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
 }
 
 TEST_F(CountDialogTest, FocusStartsOnNextAndTabReachesOnlyTheCheckedCount)

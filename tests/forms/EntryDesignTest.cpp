@@ -12,7 +12,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "FormsFixture.h"
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+#include "QtFormsFixture.h"
 #include "forms/Settings.h"
 #include "forms/WindowFont.h"
 #include "toolkit/Designer.h"
@@ -21,7 +24,7 @@ namespace velmarot {
 namespace {
 
 using testing::ClickOn;
-using testing::FormsTest;
+using testing::QtFormsTest;
 using testing::PressTab;
 
 enum class Size { Exact, FitsCaption, OfText };
@@ -96,7 +99,7 @@ void Collect(TWinControl& container, std::vector<TControl*>& all)
     }
 }
 
-class EntryDesignTest : public FormsTest {
+class EntryDesignTest : public QtFormsTest {
 protected:
     TControl* Named(const char* name)
     {
@@ -321,6 +324,31 @@ TEST_F(EntryDesignTest, EveryReachableControlHasAnAccessibleName)
     EXPECT_EQ(name(&Flag(16)), QStringLiteral("Все привилегии"));
     EXPECT_EQ(name(form1->Button1), QStringLiteral("Сгенерировать!"));
     EXPECT_EQ(name(form1->Label7), QString::fromUtf8(settings::SiteName));
+}
+
+// The count dialog's window as the design has it.
+class CountDialogDesignTest : public QtFormsTest {};
+
+TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
+{
+    QMainWindow* window = Window(form2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот"));
+    EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
+    EXPECT_EQ(window->size(), QSize(145, 160));
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
+    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
+    EXPECT_EQ(form2->RadioButton[5]->Bounds().top, 88);
+    EXPECT_EQ(form2->RadioButton[5]->Bounds().left, 16);
+
+    window->resize(80, 90);
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
+    EXPECT_TRUE(testing::WaitFor([&] {
+        return scroller->verticalScrollBar()->isVisible() && scroller->horizontalScrollBar()->isVisible();
+    })) << "no scroll bars on a window smaller than its contents";
+    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 // Both windows created as the program creates them, in a temporary working directory, with a
-// user's helpers to start a run and describe an admin, and the widgets behind the controls for
-// what only the Qt face can show.
+// user's helpers to start a run and describe an admin; on whichever face the build has.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTest>
 
 #include "EntryFormInput.h"
 #include "ModalAnswerer.h"
@@ -15,7 +11,6 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "toolkit/Application.h"
-#include "toolkit/qt/Hooks.h"
 
 namespace velmarot::testing {
 
@@ -35,7 +30,7 @@ protected:
     {
         Application.DestroyForms();
         // Nothing the tests opened may outlive them.
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+        EXPECT_FALSE(AnyWindowLeft());
     }
 
     EntryState& state() { return Unit1::EntryState; }
@@ -55,9 +50,6 @@ protected:
     }
 
     TCheckBox& Flag(int n) { return *form1->CheckBox[static_cast<std::size_t>(n)]; }
-
-    static QWidget* W(const TControl* control) { return qt::WidgetOf(*control); }
-    static QMainWindow* Window(const TForm* form) { return qt::WindowOf(*form); }
 
     TempWorkingDirectory directory;
     TForm1* form1 = nullptr;

@@ -39,6 +39,10 @@ void CommitFromInputMethod(TControl& control, const std::string& utf8);
 
 // The window system's close request (a window manager's close button).
 void RequestClose(TForm& form);
+// Whether a person sees the control: its native control is on screen.
+bool SeenOnScreen(const TControl& control);
+// Whether any window of the program is left, shown or hidden.
+bool AnyWindowLeft();
 // Waits until the window is on screen and active.
 bool WaitUntilActive(TForm& form);
 // Waits, delivering events, until the condition holds; false when it never did within the time.

@@ -154,6 +154,16 @@ bool WaitUntilActive(TForm& form)
     return QTest::qWaitForWindowActive(qt::WindowOf(form));
 }
 
+bool SeenOnScreen(const TControl& control)
+{
+    return qt::WidgetOf(control)->isVisible();
+}
+
+bool AnyWindowLeft()
+{
+    return !QApplication::topLevelWidgets().isEmpty();
+}
+
 bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
     return QTest::qWaitFor(condition, milliseconds);

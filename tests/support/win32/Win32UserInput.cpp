@@ -253,4 +253,17 @@ bool WaitUntilActive(TForm& form)
     return WaitFor([window] { return GetActiveWindow() == window; });
 }
 
+bool SeenOnScreen(const TControl& control)
+{
+    // A control its container paints is seen where its container is.
+    if (HWND window = win32::HandleOf(control))
+        return IsWindowVisible(window) != FALSE;
+    return control.Visible() && IsWindowVisible(win32::ContainerOf(control)) != FALSE;
+}
+
+bool AnyWindowLeft()
+{
+    return FindWindowExW(nullptr, nullptr, win32::FormClass, nullptr) != nullptr;
+}
+
 }  // namespace velmarot::testing
