@@ -8,16 +8,10 @@
 
 namespace velmarot {
 
-TControl::TControl(TWinControl& parent, std::string name, face::Kind kind)
-    : parent_(parent),
-      name_(std::move(name)),
-      peer_(std::make_unique<RecordingPeer>(
-          [this, kind] { return face::CreateControlPeer(kind, *this, parent_.Form(), parent_.ContainerPeer()); }))
+TControl::TControl(TWinControl& parent, std::string name)
+    : parent_(parent), name_(std::move(name)), peer_(std::make_unique<RecordingPeer>([this] { return MakePeer(); }))
 {
     parent_.controls_.push_back(this);
-    // Made after the form's other native controls: at once.
-    if (parent_.NativeControlsMade())
-        peer_->Native();
 }
 
 face::ControlPeer& TControl::Peer() const
@@ -38,7 +32,6 @@ Box TControl::Bounds() const
 void TControl::NativeMade()
 {
     measureWaiting_ = false;
-    peer_->LinkMade();
     if (widenToCaption_)
         WidenToCaption();
 }
@@ -128,9 +121,18 @@ void TControl::PeerArrowKey(int step)
 }
 
 TLabel::TLabel(TWinControl& parent, std::string name, Sizing sizing)
-    : TControl(parent, std::move(name), face::Kind::Label), sizing_(sizing)
+    : TControl(parent, std::move(name)), sizing_(sizing)
 {
-    Recorded().SetWordWrap(sizing == Sizing::Fixed);
+}
+
+std::unique_ptr<face::ControlPeer> TLabel::MakePeer()
+{
+    auto made = face::CreateLabelPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    made->SetWordWrap(sizing_ == Sizing::Fixed);
+    if (linkLook_)
+        made->SetLinkLook();
+    label_ = made.get();
+    return made;
 }
 
 void TLabel::SetCaption(const std::string& caption)
@@ -160,6 +162,9 @@ void TLabel::Relayout()
 
 void TLabel::NativeMade()
 {
+    // The edit it names is made by now: the form's native controls are made together.
+    if (focusControl_ != nullptr)
+        label_->SetFocusControl(focusControl_->Peer());
     TControl::NativeMade();
     FitToText();
 }
@@ -170,12 +175,16 @@ void TLabel::SetLinkLook()
     link.Underline = true;
     link.Color = TColor::clBlue;
     SetFont(link);
-    Recorded().SetLinkLook();
+    linkLook_ = true;
+    if (label_ != nullptr)
+        label_->SetLinkLook();
 }
 
 void TLabel::SetFocusControl(TControl& control)
 {
-    Recorded().SetFocusControl(control.Recorded());
+    focusControl_ = &control;
+    if (label_ != nullptr && control.Recorded().Made())
+        label_->SetFocusControl(control.Peer());
 }
 
 void TLabel::PeerClicked()
@@ -183,10 +192,18 @@ void TLabel::PeerClicked()
     RaiseEvent(OnClick, this);
 }
 
-TEdit::TEdit(TWinControl& parent, std::string name)
-    : TControl(parent, std::move(name), face::Kind::Edit)
+TEdit::TEdit(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+
+std::unique_ptr<face::ControlPeer> TEdit::MakePeer()
 {
-    Recorded().SetTabStop(true);
+    auto made = face::CreateEditPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    made->SetTabStop(true);
+    if (maxLength_ > 0)
+        made->SetMaxLength(maxLength_);
+    if (masked_)
+        made->SetMasked(true);
+    edit_ = made.get();
+    return made;
 }
 
 void TEdit::SetText(const std::string& text)
@@ -200,13 +217,15 @@ void TEdit::SetText(const std::string& text)
 void TEdit::SetMaxLength(int length)
 {
     maxLength_ = length;
-    Recorded().SetMaxLength(length);
+    if (edit_ != nullptr)
+        edit_->SetMaxLength(length);
 }
 
 void TEdit::SetMasked(bool masked)
 {
     masked_ = masked;
-    Recorded().SetMasked(masked);
+    if (edit_ != nullptr)
+        edit_->SetMasked(masked);
 }
 
 void TEdit::PeerChanged()
@@ -229,10 +248,31 @@ char32_t TEdit::PeerKeyTyped(char32_t key)
     return key;
 }
 
-TButtonControl::TButtonControl(TWinControl& parent, std::string name, face::Kind kind)
-    : TControl(parent, std::move(name), kind)
+TButtonControl::TButtonControl(TWinControl& parent, std::string name, bool tabStop)
+    : TControl(parent, std::move(name)), tabStop_(tabStop)
 {
-    Recorded().SetTabStop(true);
+}
+
+void TButtonControl::SetTabStop(bool stop)
+{
+    tabStop_ = stop;
+    if (focusable_ != nullptr)
+        focusable_->SetTabStop(stop);
+}
+
+void TCheckableControl::ShowChecked(bool checked)
+{
+    checked_ = checked;
+    if (box_ != nullptr)
+        box_->SetChecked(checked);
+}
+
+std::unique_ptr<face::ControlPeer> TCheckableControl::Made(std::unique_ptr<face::CheckablePeer> made)
+{
+    if (checked_)
+        made->SetChecked(true);
+    box_ = made.get();
+    return TButtonControl::Made(std::move(made));
 }
 
 void TButtonControl::PeerClicked()
@@ -240,16 +280,18 @@ void TButtonControl::PeerClicked()
     RaiseEvent(OnClick, this);
 }
 
-TCheckBox::TCheckBox(TWinControl& parent, std::string name)
-    : TButtonControl(parent, std::move(name), face::Kind::CheckBox)
+TCheckBox::TCheckBox(TWinControl& parent, std::string name) : TCheckableControl(parent, std::move(name), true) {}
+
+std::unique_ptr<face::ControlPeer> TCheckBox::MakePeer()
 {
+    return Made(face::CreateCheckBoxPeer(*this, Parent().Form(), Parent().ContainerPeer()));
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked == Checked())
         return;
-    Recorded().SetChecked(checked);
+    ShowChecked(checked);
     RaiseEvent(OnClick, this);
 }
 
@@ -259,17 +301,21 @@ void TCheckBox::PeerClicked()
 }
 
 TRadioButton::TRadioButton(TWinControl& parent, std::string name)
-    : TButtonControl(parent, std::move(name), face::Kind::RadioButton)
+    : TCheckableControl(parent, std::move(name), false)
 {
-    Recorded().SetTabStop(false);
+}
+
+std::unique_ptr<face::ControlPeer> TRadioButton::MakePeer()
+{
+    return Made(face::CreateRadioButtonPeer(*this, Parent().Form(), Parent().ContainerPeer()));
 }
 
 void TRadioButton::SetCheckedQuietly(bool checked)
 {
-    Recorded().SetChecked(checked);
+    ShowChecked(checked);
     // Only the checked button of a group is a Tab stop; an unchecked one is reached by the
     // mouse or the arrow keys.
-    Recorded().SetTabStop(checked);
+    SetTabStop(checked);
 }
 
 void TRadioButton::SetChecked(bool checked)
@@ -293,14 +339,20 @@ void TRadioButton::PeerClicked()
     SetChecked(true);
 }
 
-TButton::TButton(TWinControl& parent, std::string name)
-    : TButtonControl(parent, std::move(name), face::Kind::Button)
+TButton::TButton(TWinControl& parent, std::string name) : TButtonControl(parent, std::move(name), true) {}
+
+std::unique_ptr<face::ControlPeer> TButton::MakePeer()
 {
+    return Made(face::CreateButtonPeer(*this, Parent().Form(), Parent().ContainerPeer()));
 }
 
-TGroupBox::TGroupBox(TWinControl& parent, std::string name)
-    : TControl(parent, std::move(name), face::Kind::GroupBox)
+TGroupBox::TGroupBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+
+std::unique_ptr<face::ControlPeer> TGroupBox::MakePeer()
 {
+    auto made = face::CreateFramePeer(*this, Parent().Form(), Parent().ContainerPeer());
+    frame_ = made.get();
+    return made;
 }
 
 void TGroupBox::SetCaption(const std::string& caption)

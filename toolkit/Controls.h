@@ -42,7 +42,7 @@ public:
     virtual bool Showing() const = 0;
     virtual bool Usable() const = 0;  // showing and enabled, with everything it lies in
     // Null for a form's client area.
-    virtual face::ControlPeer* ContainerPeer() = 0;
+    virtual face::FramePeer* ContainerPeer() = 0;
     // The form's native controls are made when first needed (see TForm::MakeNativeControls).
     virtual void MakeNativeControls() = 0;
     virtual bool NativeControlsMade() const = 0;
@@ -91,7 +91,10 @@ public:
     void PeerArrowKey(int step);
 
 protected:
-    TControl(TWinControl& parent, std::string name, face::Kind kind);
+    TControl(TWinControl& parent, std::string name);
+
+    // Its kind's native control, made by the face and given what only that kind records.
+    virtual std::unique_ptr<face::ControlPeer> MakePeer() = 0;
 
     virtual bool TakesFocus() const { return false; }
     virtual bool ArrowsMoveFocus() const { return false; }
@@ -138,6 +141,7 @@ public:
     void PeerClicked();
 
 protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
     void Relayout() override;
     void NativeMade() override;
 
@@ -145,6 +149,9 @@ private:
     void FitToText();
 
     Sizing sizing_;
+    bool linkLook_ = false;
+    TControl* focusControl_ = nullptr;
+    face::LabelPeer* label_ = nullptr;
 };
 
 class TEdit : public TControl {
@@ -171,11 +178,13 @@ public:
     char32_t PeerKeyTyped(char32_t key);
 
 protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
     bool TakesFocus() const override { return true; }
 
 private:
     int maxLength_ = 0;
     bool masked_ = false;
+    face::EditPeer* edit_ = nullptr;
 };
 
 // What check boxes, radio buttons and push buttons share: a caption, a click, the focus by Tab
@@ -190,32 +199,67 @@ public:
     virtual void PeerClicked();
 
 protected:
-    TButtonControl(TWinControl& parent, std::string name, face::Kind kind);
+    TButtonControl(TWinControl& parent, std::string name, bool tabStop);
+
+    // Tab stops at it or passes it by.
+    void SetTabStop(bool stop);
+    // The kind's peer as made, given the tab stop.
+    template <typename Peer>
+    std::unique_ptr<face::ControlPeer> Made(std::unique_ptr<Peer> made)
+    {
+        made->SetTabStop(tabStop_);
+        focusable_ = made.get();
+        return made;
+    }
 
     bool TakesFocus() const override { return true; }
     bool ArrowsMoveFocus() const override { return true; }
+
+private:
+    bool tabStop_;
+    face::FocusablePeer* focusable_ = nullptr;
 };
 
-class TCheckBox : public TButtonControl {
+// A check box or radio button: the toolkit holds whether it is checked, the native box shows it.
+class TCheckableControl : public TButtonControl {
+public:
+    bool Checked() const { return checked_; }
+
+protected:
+    TCheckableControl(TWinControl& parent, std::string name, bool tabStop)
+        : TButtonControl(parent, std::move(name), tabStop)
+    {
+    }
+    void ShowChecked(bool checked);
+    std::unique_ptr<face::ControlPeer> Made(std::unique_ptr<face::CheckablePeer> made);
+
+private:
+    bool checked_ = false;
+    face::CheckablePeer* box_ = nullptr;
+};
+
+class TCheckBox : public TCheckableControl {
 public:
     TCheckBox(TWinControl& parent, std::string name);
 
-    bool Checked() const { return Recorded().Checked(); }
     void SetChecked(bool checked);
     // A click flips the state, which raises the click.
     void PeerClicked() override;
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
 };
 
-class TRadioButton : public TButtonControl {
+class TRadioButton : public TCheckableControl {
 public:
     TRadioButton(TWinControl& parent, std::string name);
 
-    bool Checked() const { return Recorded().Checked(); }
     void SetChecked(bool checked);
     // A click checks it; one on the checked button raises nothing.
     void PeerClicked() override;
 
 protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
     void FocusedByArrow() override { SetChecked(true); }
 
 private:
@@ -226,6 +270,9 @@ private:
 class TButton : public TButtonControl {
 public:
     TButton(TWinControl& parent, std::string name);
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
 };
 
 // A captioned frame that holds controls; also stands for a radio group without items.
@@ -241,9 +288,19 @@ public:
     const TFont& FormFont() const override { return Parent().FormFont(); }
     bool Showing() const override { return TControl::Showing(); }
     bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
-    face::ControlPeer* ContainerPeer() override { return &Peer(); }
+    face::FramePeer* ContainerPeer() override
+    {
+        Peer();  // made, with every control of its form
+        return frame_;
+    }
     void MakeNativeControls() override { Parent().MakeNativeControls(); }
     bool NativeControlsMade() const override { return Parent().NativeControlsMade(); }
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
+
+private:
+    face::FramePeer* frame_ = nullptr;
 };
 
 }  // namespace velmarot

@@ -37,6 +37,12 @@ TForm::TForm(const std::string& caption) : caption_(caption), peer_(face::Create
     face::SetIdleWork(MakeOneWaitingForm);
 }
 
+void TForm::MakeNative(TControl& control)
+{
+    control.Recorded().Native();
+    control.NativeMade();
+}
+
 void TForm::MakeNativeControls()
 {
     if (controlsMade_)

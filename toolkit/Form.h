@@ -64,6 +64,8 @@ public:
         auto control = std::make_unique<Control>(parent, std::forward<Args>(args)...);
         Control* raw = control.get();
         owned_.push_back(std::move(control));
+        if (controlsMade_)  // made after the form's other native controls: at once
+            MakeNative(*raw);
         return raw;
     }
     TMenuItem* AddMenuItem(std::string name, const std::string& caption);
@@ -77,7 +79,7 @@ public:
     TForm& Form() override { return *this; }
     bool Showing() const override { return visible_; }
     bool Usable() const override { return visible_; }
-    face::ControlPeer* ContainerPeer() override { return nullptr; }
+    face::FramePeer* ContainerPeer() override { return nullptr; }
     // Makes the native controls of every control of the form, in the order they were made, and
     // gives each what it was told: when the form is shown, when a control's native one is asked
     // for, or once the program is idle after its windows on screen have painted.
@@ -91,6 +93,8 @@ public:
     void PeerScaleChanged();
 
 private:
+    static void MakeNative(TControl& control);
+
     std::string caption_;
     std::unique_ptr<face::FormPeer> peer_;
     std::vector<std::unique_ptr<TControl>> owned_;

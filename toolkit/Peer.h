@@ -12,14 +12,19 @@
 
 namespace velmarot {
 
-class TControl;
+class TButton;
+class TCheckBox;
+class TEdit;
 class TForm;
+class TGroupBox;
+class TLabel;
 class TMenuItem;
+class TRadioButton;
 
 namespace face {
 
-enum class Kind { Label, Edit, CheckBox, RadioButton, Button, GroupBox };
-
+// What every control's peer does, whatever its kind. Each kind's peer adds what only that kind
+// has; a face implements each kind, and a new face must provide them all.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
@@ -31,24 +36,42 @@ public:
     // A label's, box's or button's caption, or an edit's text.
     virtual void SetText(const std::string& text) = 0;
     virtual std::string Text() const = 0;
-    virtual void SetChecked(bool /*checked*/) {}
-    virtual bool Checked() const { return false; }
     virtual void SetFont(const TFont& font) = 0;
-    // Whether Tab stops at the control (radio buttons only while checked).
-    virtual void SetTabStop(bool /*stop*/) {}
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
     // The size the caption needs: a label's text, a box's box and caption.
     virtual TSize CaptionSize() const = 0;
-
-    // Labels.
-    virtual void SetWordWrap(bool /*wrap*/) {}
-    virtual void SetLinkLook() {}
-    virtual void SetFocusControl(ControlPeer* /*control*/) {}
-    // Edits.
-    virtual void SetMaxLength(int /*length*/) {}
-    virtual void SetMasked(bool /*masked*/) {}
 };
+
+// A control the focus can reach: whether Tab stops at it (radio buttons only while checked).
+class FocusablePeer : public virtual ControlPeer {
+public:
+    virtual void SetTabStop(bool stop) = 0;
+};
+
+class LabelPeer : public virtual ControlPeer {
+public:
+    virtual void SetWordWrap(bool wrap) = 0;
+    virtual void SetLinkLook() = 0;
+    // The edit it names, for screen readers.
+    virtual void SetFocusControl(ControlPeer& control) = 0;
+};
+
+class EditPeer : public virtual FocusablePeer {
+public:
+    virtual void SetMaxLength(int length) = 0;
+    virtual void SetMasked(bool masked) = 0;
+};
+
+class ButtonPeer : public virtual FocusablePeer {};
+
+// A check box or radio button: only the toolkit checks it.
+class CheckablePeer : public virtual FocusablePeer {
+public:
+    virtual void SetChecked(bool checked) = 0;
+};
+
+class FramePeer : public virtual ControlPeer {};
 
 class MenuPeer {
 public:
@@ -79,10 +102,14 @@ public:
     virtual void SetTabOrder(ControlPeer* before, ControlPeer* after) = 0;
 };
 
-// The control's native place is its parent's: a group box's peer, or the form's client area
-// when `parent` is null.
-std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form,
-                                               ControlPeer* parent);
+// One maker per kind of control. The control's native place is its parent's: a group box's
+// peer, or the form's client area when `parent` is null.
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
 // The platform's modal boxes, modal to the window that raised them, which has the focus back after.

@@ -349,9 +349,10 @@ FrameWidget::FrameWidget(TGroupBox&, QWidget* parent) : QGroupBox(parent)
 
 namespace {
 
-// What every control's peer does the same way, whatever its widget.
-template <typename W>
-class WidgetPeer : public QtPeer {
+// What every control's peer does the same way, whatever its widget; `Kind` is the face's
+// interface of the control's kind.
+template <typename W, typename Kind>
+class WidgetPeer : public Kind, public QtPeer {
 public:
     WidgetPeer(W* widget, QPalette::ColorRole textRole) : widget_(widget), textRole_(textRole) {}
     ~WidgetPeer() override { delete widget_; }
@@ -385,10 +386,6 @@ public:
         widget_->setFont(QtFont(font, widget_->font()));
         SetTextColour(widget_, textRole_, font.Color);
     }
-    void SetTabStop(bool stop) override
-    {
-        widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
     void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     bool Focused() const override { return widget_->hasFocus(); }
     TSize CaptionSize() const override
@@ -402,37 +399,44 @@ protected:
     QPalette::ColorRole textRole_;
 };
 
-class LabelPeer : public WidgetPeer<LabelWidget> {
+// A widget the focus can reach: by Tab too, or only by a click.
+template <typename W, typename Kind>
+class FocusableWidgetPeer : public WidgetPeer<W, Kind> {
+public:
+    using WidgetPeer<W, Kind>::WidgetPeer;
+    void SetTabStop(bool stop) override { this->widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus); }
+};
+
+class LabelPeer : public WidgetPeer<LabelWidget, face::LabelPeer> {
 public:
     using WidgetPeer::WidgetPeer;
     void SetWordWrap(bool wrap) override { widget_->setWordWrap(wrap); }
     void SetLinkLook() override { widget_->SetLinkLook(); }
-    void SetFocusControl(face::ControlPeer* control) override
+    void SetFocusControl(face::ControlPeer& control) override
     {
         // A screen reader names the edit by the label that names it on screen.
-        widget_->setBuddy(static_cast<QtPeer*>(control)->Widget());
+        widget_->setBuddy(WidgetOfPeer(control));
     }
 };
 
-class EditPeer : public WidgetPeer<EditWidget> {
+class EditPeer : public FocusableWidgetPeer<EditWidget, face::EditPeer> {
 public:
-    using WidgetPeer::WidgetPeer;
+    using FocusableWidgetPeer::FocusableWidgetPeer;
     void SetText(const std::string& text) override { widget_->SetTextQuietly(ToQt(text)); }
     void SetMaxLength(int length) override { widget_->setMaxLength(length); }
     void SetMasked(bool masked) override { widget_->SetMasked(masked); }
 };
 
 template <typename W>
-class CheckablePeer : public WidgetPeer<W> {
+class CheckablePeer : public FocusableWidgetPeer<W, face::CheckablePeer> {
 public:
-    using WidgetPeer<W>::WidgetPeer;
+    using FocusableWidgetPeer<W, face::CheckablePeer>::FocusableWidgetPeer;
     void SetChecked(bool checked) override { this->widget_->setChecked(checked); }
-    bool Checked() const override { return this->widget_->isChecked(); }
 };
 
-class ButtonPeer : public WidgetPeer<ButtonWidget> {
+class ButtonPeer : public FocusableWidgetPeer<ButtonWidget, face::ButtonPeer> {
 public:
-    using WidgetPeer::WidgetPeer;
+    using FocusableWidgetPeer::FocusableWidgetPeer;
     void SetText(const std::string& text) override { widget_->SetCaption(ToQt(text)); }
     void SetFont(const TFont& font) override
     {
@@ -443,15 +447,20 @@ public:
     }
 };
 
-using FramePeer = WidgetPeer<FrameWidget>;
+using FramePeer = WidgetPeer<FrameWidget, face::FramePeer>;
 
 }  // namespace
+
+QWidget* WidgetOfPeer(const face::ControlPeer& peer)
+{
+    return dynamic_cast<const QtPeer&>(peer).Widget();
+}
 
 constexpr char ControlProperty[] = "velmarotControl";
 
 QWidget* WidgetOf(const TControl& control)
 {
-    return static_cast<const QtPeer&>(control.Peer()).Widget();
+    return WidgetOfPeer(control.Peer());
 }
 
 TControl* ControlOf(const QWidget* widget)
@@ -463,10 +472,11 @@ TControl* ControlOf(const QWidget* widget)
 namespace {
 
 template <typename Peer, typename Widget, typename Owner>
-std::unique_ptr<face::ControlPeer> Made(Owner& owner, QWidget* place, QPalette::ColorRole role)
+std::unique_ptr<Peer> Made(Owner& owner, TForm& form, face::FramePeer* parent, QPalette::ColorRole role)
 {
-    auto* widget = new Widget(static_cast<Owner&>(owner), place);
-    widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(&owner)));
+    QWidget* place = parent != nullptr ? WidgetOfPeer(*parent) : static_cast<FormWindow*>(WindowOf(form))->Client();
+    auto* widget = new Widget(owner, place);
+    widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(static_cast<TControl*>(&owner))));
     return std::make_unique<Peer>(widget, role);
 }
 
@@ -478,30 +488,34 @@ namespace velmarot::face {
 
 using namespace velmarot::qt;
 
-std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form,
-                                               ControlPeer* parent)
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent)
 {
-    QWidget* place = parent != nullptr ? static_cast<QtPeer*>(parent)->Widget()
-                                       : static_cast<FormWindow*>(WindowOf(form))->Client();
-    switch (kind) {
-    case Kind::Label:
-        return Made<LabelPeer, LabelWidget>(static_cast<TLabel&>(owner), place, QPalette::WindowText);
-    case Kind::Edit:
-        return Made<EditPeer, EditWidget>(static_cast<TEdit&>(owner), place, QPalette::Text);
-    case Kind::CheckBox:
-        return Made<CheckablePeer<CheckWidget>, CheckWidget>(static_cast<TCheckBox&>(owner), place,
-                                                             QPalette::WindowText);
-    case Kind::RadioButton:
-        return Made<CheckablePeer<RadioWidget>, RadioWidget>(static_cast<TRadioButton&>(owner),
-                                                             place, QPalette::WindowText);
-    case Kind::Button:
-        return Made<ButtonPeer, ButtonWidget>(static_cast<TButton&>(owner), place,
-                                              QPalette::ButtonText);
-    case Kind::GroupBox:
-        return Made<FramePeer, FrameWidget>(static_cast<TGroupBox&>(owner), place,
-                                            QPalette::WindowText);
-    }
-    return nullptr;
+    return Made<qt::LabelPeer, LabelWidget>(owner, form, parent, QPalette::WindowText);
+}
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent)
+{
+    return Made<qt::EditPeer, EditWidget>(owner, form, parent, QPalette::Text);
+}
+
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
+{
+    return Made<qt::ButtonPeer, ButtonWidget>(owner, form, parent, QPalette::ButtonText);
+}
+
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent)
+{
+    return Made<qt::CheckablePeer<CheckWidget>, CheckWidget>(owner, form, parent, QPalette::WindowText);
+}
+
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent)
+{
+    return Made<qt::CheckablePeer<RadioWidget>, RadioWidget>(owner, form, parent, QPalette::WindowText);
+}
+
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent)
+{
+    return Made<qt::FramePeer, FrameWidget>(owner, form, parent, QPalette::WindowText);
 }
 
 }  // namespace velmarot::face

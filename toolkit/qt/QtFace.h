@@ -19,11 +19,13 @@
 
 namespace velmarot::qt {
 
-// Every control's peer on this face: it is a widget.
-class QtPeer : public face::ControlPeer {
+// Every control's peer on this face is a widget; the widget of a peer of this face.
+class QtPeer {
 public:
+    virtual ~QtPeer() = default;
     virtual QWidget* Widget() const = 0;
 };
+QWidget* WidgetOfPeer(const face::ControlPeer& peer);
 
 // Runs the toolkit's idle work once the loop has handled the paint under way.
 void ScheduleIdleWork();

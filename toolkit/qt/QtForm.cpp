@@ -161,8 +161,7 @@ public:
     }
     void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
     {
-        QWidget::setTabOrder(static_cast<QtPeer*>(before)->Widget(),
-                             static_cast<QtPeer*>(after)->Widget());
+        QWidget::setTabOrder(WidgetOfPeer(*before), WidgetOfPeer(*after));
     }
 
 private:

@@ -9,36 +9,39 @@
 namespace velmarot::win32 {
 namespace {
 
-DWORD ButtonStyle(face::Kind kind)
+enum class ButtonKind { Push, CheckBox, RadioButton };
+
+DWORD ButtonStyle(ButtonKind kind)
 {
     switch (kind) {
-    case face::Kind::CheckBox:
+    case ButtonKind::CheckBox:
         return BS_CHECKBOX;  // the toolkit checks it, so every change raises its click exactly once
-    case face::Kind::RadioButton:
+    case ButtonKind::RadioButton:
         return BS_RADIOBUTTON;
     default:
         return BS_PUSHBUTTON;
     }
 }
 
-class ButtonPeer : public WindowPeer {
+// What the three kinds of the system's button share.
+class ButtonWindow : public WindowPeer {
 public:
-    ButtonPeer(TControl& owner, Container& container, face::Kind kind)
+    ButtonWindow(TControl& owner, Container& container, ButtonKind kind)
         : WindowPeer(owner, container, L"BUTTON", ButtonStyle(kind)), kind_(kind)
     {
     }
 
-    void SetChecked(bool checked) override
+    void ShowChecked(bool checked)
     {
         checked_ = checked;
         if (MadeHandle() != nullptr)
             SendMessageW(MadeHandle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    bool Checked() const override { return checked_; }
+    bool Checked() const { return checked_; }
     TSize CaptionSize() const override
     {
         TSize size = WindowPeer::CaptionSize();
-        if (kind_ != face::Kind::Button)  // the box, and the room between it and the caption
+        if (kind_ != ButtonKind::Push)  // the box, and the room between it and the caption
             size.width += MulDiv(13 + 3 + 2, Dpi(), 96);
         return size;
     }
@@ -46,7 +49,7 @@ public:
     {
         WindowPeer::SetFont(font);
         // A caption in a colour of its own is drawn by the face.
-        ownerDrawn_ = ownerDrawn_ || (kind_ == face::Kind::Button && font.Color != TColor::clDefault);
+        ownerDrawn_ = ownerDrawn_ || (kind_ == ButtonKind::Push && font.Color != TColor::clDefault);
         if (ownerDrawn_ && MadeHandle() != nullptr)
             SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     }
@@ -78,13 +81,13 @@ public:
             DrawFocusRect(dc, &focus);
         }
     }
-    bool IsPushButton() const { return kind_ == face::Kind::Button; }
+    bool IsPushButton() const { return kind_ == ButtonKind::Push; }
     AccessibleFacts Facts() const override
     {
         switch (kind_) {
-        case face::Kind::CheckBox:
+        case ButtonKind::CheckBox:
             return {static_cast<long>(AccessibleRole::CheckBox), {}, true, Checked()};
-        case face::Kind::RadioButton:
+        case ButtonKind::RadioButton:
             return {static_cast<long>(AccessibleRole::RadioButton), {}, true, Checked()};
         default:
             return {static_cast<long>(AccessibleRole::PushButton), {}, false, false};
@@ -118,27 +121,50 @@ private:
         return OwnedFont(CreateFontIndirectW(&logical));
     }
 
-    face::Kind kind_;
+    ButtonKind kind_;
     bool checked_ = false;  // only the toolkit checks it: the styles are not automatic
     bool ownerDrawn_ = false;
+};
+
+class PushButtonPeer final : public ButtonWindow, public face::ButtonPeer {
+public:
+    PushButtonPeer(TButton& owner, Container& container) : ButtonWindow(owner, container, ButtonKind::Push) {}
+    void SetTabStop(bool stop) override { WindowPeer::SetTabStop(stop); }
+};
+
+class BoxPeer final : public ButtonWindow, public face::CheckablePeer {
+public:
+    using ButtonWindow::ButtonWindow;
+    void SetTabStop(bool stop) override { WindowPeer::SetTabStop(stop); }
+    void SetChecked(bool checked) override { ShowChecked(checked); }
 };
 
 }  // namespace
 
 bool IsPushButtonWindow(HWND window)
 {
-    auto* peer = dynamic_cast<ButtonPeer*>(PeerOfWindow(window));
+    auto* peer = dynamic_cast<ButtonWindow*>(PeerOfWindow(window));
     return peer != nullptr && peer->IsPushButton();
 }
 
 bool MovesByArrows(HWND window)
 {
-    return dynamic_cast<ButtonPeer*>(PeerOfWindow(window)) != nullptr;
+    return dynamic_cast<ButtonWindow*>(PeerOfWindow(window)) != nullptr;
 }
 
-std::unique_ptr<Win32Peer> MakeButtonPeer(TControl& owner, Container& place, face::Kind kind)
+std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place)
 {
-    return std::make_unique<ButtonPeer>(owner, place, kind);
+    return std::make_unique<PushButtonPeer>(owner, place);
+}
+
+std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place)
+{
+    return std::make_unique<BoxPeer>(owner, place, ButtonKind::CheckBox);
+}
+
+std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place)
+{
+    return std::make_unique<BoxPeer>(owner, place, ButtonKind::RadioButton);
 }
 
 }  // namespace velmarot::win32

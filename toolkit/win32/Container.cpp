@@ -23,6 +23,16 @@ bool IsFormWindow(HWND window)
     return lstrcmpW(name, FormClass) == 0;
 }
 
+Win32Peer& PeerOf(face::ControlPeer& peer)
+{
+    return dynamic_cast<Win32Peer&>(peer);
+}
+
+const Win32Peer& PeerOf(const face::ControlPeer& peer)
+{
+    return dynamic_cast<const Win32Peer&>(peer);
+}
+
 Win32Peer* PeerOfWindow(HWND window)
 {
     return static_cast<Win32Peer*>(GetPropW(window, PeerProperty));

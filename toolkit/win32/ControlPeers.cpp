@@ -1,27 +1,55 @@
-// The Win32 face's control peers, one kind at a time, each in the container its parent gives.
+// The Win32 face's control peers, one maker per kind, each in the container its parent gives.
 #include "toolkit/win32/FramePeer.h"
 #include "toolkit/win32/Peers.h"
 
+namespace velmarot::win32 {
+namespace {
+
+// A group box's window, or the form's client area.
+Container& PlaceIn(TForm& form, face::FramePeer* parent)
+{
+    if (parent == nullptr)
+        return ClientOf(form);
+    auto& frame = dynamic_cast<FramePeer&>(*parent);
+    frame.HoldWindows();
+    return frame;
+}
+
+}  // namespace
+}  // namespace velmarot::win32
+
 namespace velmarot::face {
 
-using namespace velmarot::win32;
+using win32::PlaceIn;
 
-std::unique_ptr<ControlPeer> CreateControlPeer(Kind kind, TControl& owner, TForm& form, ControlPeer* parent)
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent)
 {
-    Container& place = parent != nullptr ? static_cast<Container&>(*static_cast<FramePeer*>(parent))
-                                         : ClientOf(form);
-    if (parent != nullptr)
-        static_cast<FramePeer*>(parent)->HoldWindows();
-    switch (kind) {
-    case Kind::Label:
-        return MakeLabelPeer(static_cast<TLabel&>(owner), place);
-    case Kind::Edit:
-        return MakeEditPeer(static_cast<TEdit&>(owner), place);
-    case Kind::GroupBox:
-        return std::make_unique<FramePeer>(static_cast<TGroupBox&>(owner), place);
-    default:
-        return MakeButtonPeer(owner, place, kind);
-    }
+    return win32::MakeLabelPeer(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent)
+{
+    return win32::MakeEditPeer(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
+{
+    return win32::MakeButtonPeer(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent)
+{
+    return win32::MakeCheckBoxPeer(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent)
+{
+    return win32::MakeRadioButtonPeer(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent)
+{
+    return std::make_unique<win32::FramePeer>(owner, PlaceIn(form, parent));
 }
 
 }  // namespace velmarot::face

@@ -15,7 +15,7 @@ bool TypesACharacter(char32_t c)
     return c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != 0x7F);
 }
 
-class EditPeer : public WindowPeer {
+class EditPeer final : public WindowPeer, public face::EditPeer {
 public:
     EditPeer(TEdit& owner, Container& container)
         : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
@@ -34,6 +34,7 @@ public:
         WindowPeer::SetBounds(b);
         PlaceReveal();
     }
+    void SetTabStop(bool stop) override { WindowPeer::SetTabStop(stop); }
     void SetMaxLength(int length) override
     {
         maxLength_ = length;
@@ -229,7 +230,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Win32Peer> MakeEditPeer(TEdit& owner, Container& place)
+std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place)
 {
     return std::make_unique<EditPeer>(owner, place);
 }

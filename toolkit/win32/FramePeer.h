@@ -11,7 +11,7 @@
 namespace velmarot::win32 {
 
 // A frame: painted by its container until it holds controls; then a container window of its own.
-class FramePeer : public Win32Peer, public Container {
+class FramePeer final : public Win32Peer, public Container, public face::FramePeer {
 public:
     FramePeer(TGroupBox& owner, Container& container) : Win32Peer(owner, container)
     {

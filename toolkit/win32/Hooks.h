@@ -11,17 +11,17 @@ HWND WindowOfForm(const TForm& form);
 // The control's own window; null for a label or an empty frame, which its container paints.
 inline HWND HandleOf(const TControl& control)
 {
-    return static_cast<const Win32Peer&>(control.Peer()).Handle();
+    return PeerOf(control.Peer()).Handle();
 }
 // Whether the control's own window has been made yet, without making it.
 inline bool WindowMade(const TControl& control)
 {
-    return static_cast<const Win32Peer&>(control.Peer()).MadeHandle() != nullptr;
+    return PeerOf(control.Peer()).MadeHandle() != nullptr;
 }
 // The window a control lies in, and where in it.
 inline HWND ContainerOf(const TControl& control)
 {
-    return static_cast<const Win32Peer&>(control.Peer()).Place().Window();
+    return PeerOf(control.Peer()).Place().Window();
 }
 UINT MenuIdOf(const TMenuItem& item);
 

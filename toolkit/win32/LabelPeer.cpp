@@ -9,7 +9,7 @@ namespace velmarot::win32 {
 namespace {
 
 // Labels: painted by their container, beneath its windowed controls.
-class LabelPeer : public Win32Peer {
+class LabelPeer final : public Win32Peer, public face::LabelPeer {
 public:
     LabelPeer(TLabel& owner, Container& container) : Win32Peer(owner, container)
     {
@@ -42,10 +42,10 @@ public:
             named_->SetSpokenName(text_);
     }
     std::string Text() const override { return Narrow(text_); }
-    void SetFocusControl(face::ControlPeer* control) override
+    void SetFocusControl(face::ControlPeer& control) override
     {
         // A screen reader names the edit by the label that names it on screen.
-        named_ = static_cast<Win32Peer*>(control);
+        named_ = &PeerOf(control);
         named_->SetSpokenName(text_);
     }
     void SetFont(const TFont& font) override
@@ -129,7 +129,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Win32Peer> MakeLabelPeer(TLabel& owner, Container& place)
+std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place)
 {
     return std::make_unique<LabelPeer>(owner, place);
 }

@@ -8,8 +8,10 @@
 
 namespace velmarot::win32 {
 
-std::unique_ptr<Win32Peer> MakeLabelPeer(TLabel& owner, Container& place);
-std::unique_ptr<Win32Peer> MakeEditPeer(TEdit& owner, Container& place);
-std::unique_ptr<Win32Peer> MakeButtonPeer(TControl& owner, Container& place, face::Kind kind);
+std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place);
+std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place);
+std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place);
+std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place);
+std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place);
 
 }  // namespace velmarot::win32

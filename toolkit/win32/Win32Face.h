@@ -23,7 +23,7 @@ using velmarot::Wide;
 class Container;
 struct PaintedElement;
 
-class Win32Peer : public face::ControlPeer {
+class Win32Peer : public virtual face::ControlPeer {
 public:
     Win32Peer(TControl& owner, Container& container) : owner_(owner), container_(container) {}
 
@@ -119,6 +119,9 @@ bool MakeWaitingFormWindows();
 
 // The form a top-level window belongs to, for the message loop's keyboard handling.
 bool IsFormWindow(HWND window);
+// The face's own peer behind a toolkit peer.
+Win32Peer& PeerOf(face::ControlPeer& peer);
+const Win32Peer& PeerOf(const face::ControlPeer& peer);
 // The peer a control's window is, or null.
 Win32Peer* PeerOfWindow(HWND window);
 void SetPeerOfWindow(HWND window, Win32Peer* peer);

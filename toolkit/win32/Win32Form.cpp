@@ -227,7 +227,7 @@ public:
     }
     void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
     {
-        client_.SetTabOrder(static_cast<Win32Peer*>(before), static_cast<Win32Peer*>(after));
+        client_.SetTabOrder(&PeerOf(*before), &PeerOf(*after));
     }
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)

@@ -99,7 +99,8 @@ public:
         if (handle_ != nullptr)
             SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
     }
-    void SetTabStop(bool stop) override
+    // Whether Tab stops at it (each focusable kind's SetTabStop).
+    void SetTabStop(bool stop)
     {
         tabStop_ = stop;
         if (handle_ == nullptr)

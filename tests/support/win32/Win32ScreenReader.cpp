@@ -90,7 +90,7 @@ std::optional<Heard> HearPainted(const TControl& control)
     IAccessible* reader = ReaderOf(container);
     if (reader == nullptr)
         return std::nullopt;
-    const Box place = static_cast<const win32::Win32Peer&>(control.Peer()).Where();
+    const Box place = win32::PeerOf(control.Peer()).Where();
     RECT drawn{place.left, place.top, place.left + place.width, place.top + place.height};
     MapWindowPoints(container, nullptr, reinterpret_cast<POINT*>(&drawn), 2);
     long count = 0;
