@@ -18,7 +18,7 @@ struct FontMeasure {
     double width;  // of the alphabets the texts are written in
 };
 
-FontMeasure Measure(const TFont& font, int dpi)
+FontMeasure MeasureNow(const TFont& font, int dpi)
 {
     static const std::wstring sample = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ "
                                        L"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
@@ -29,6 +29,23 @@ FontMeasure Measure(const TFont& font, int dpi)
     SIZE extent{};
     GetTextExtentPoint32W(measuring.Context(), sample.c_str(), static_cast<int>(sample.size()), &extent);
     return {static_cast<double>(metrics.tmHeight), static_cast<double>(std::max<LONG>(1, extent.cx))};
+}
+
+// Measured once per font and pixels per inch: the windows share their window font.
+FontMeasure Measure(const TFont& font, int dpi)
+{
+    struct Known {
+        TFont font;
+        int dpi;
+        FontMeasure measure;
+    };
+    static std::vector<Known> known;
+    for (const Known& k : known) {
+        if (k.dpi == dpi && k.font == font)
+            return k.measure;
+    }
+    known.push_back({font, dpi, MeasureNow(font, dpi)});
+    return known.back().measure;
 }
 
 }  // namespace
@@ -148,7 +165,7 @@ public:
         client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
                                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
                                           nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(&client_));
-        CarryIcon(true);
+        // Its icon comes with its border style, which the form sets at once.
     }
     ~FormPeer() override
     {
