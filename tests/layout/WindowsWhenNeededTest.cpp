@@ -1,9 +1,13 @@
 // The Win32 face makes a hidden form's windows only when they are needed: the count dialog shows
 // with its own windows alone, and the entry form's come once the program is idle or when it is
-// shown, with everything recorded until then and no handler run by their making.
+// shown, with everything recorded until then and no handler run by their making; a window the
+// system will not make is an error with the system's reason.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BothWindows.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/win32/Hooks.h"
 
 namespace velmarot::testing {
@@ -45,6 +49,28 @@ TEST_F(WindowsWhenNeededTest, ShowingAFormMakesItsWindowsAtOnce)
     EXPECT_TRUE(win32::WindowMade(*form1->Button1));
     EXPECT_TRUE(win32::WindowMade(*form1->GroupBox1));
     EXPECT_TRUE(IsWindowVisible(win32::HandleOf(*form1->Button1)));
+}
+
+// The system refuses to make windows while this is installed, as it does when a hook says no.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND)
+        return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(WindowsWhenNeededTest, AWindowTheSystemWillNotMakeIsAnErrorWithItsReason)
+{
+    HHOOK refusal = SetWindowsHookExW(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId());
+    ASSERT_NE(refusal, nullptr);
+    std::string said;
+    try {
+        form1->Show();
+    } catch (const Exception& error) {
+        said = error.what();
+    }
+    UnhookWindowsHookEx(refusal);
+    EXPECT_EQ(said.rfind("Не удалось создать окно: системная ошибка ", 0), 0u) << said;
 }
 
 }  // namespace
