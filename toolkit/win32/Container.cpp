@@ -161,24 +161,13 @@ std::vector<PaintedElement> Container::PaintedElements(HWND window) const
     return painted;
 }
 
+namespace {
+constexpr wchar_t ContainerProperty[] = L"VelmarotContainer";
+}  // namespace
+
 LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* container = static_cast<Container*>(GetPropW(window, L"VelmarotContainer"));
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        container = static_cast<Container*>(create->lpCreateParams);
-        SetPropW(window, L"VelmarotContainer", container);
-    }
-    if (message == WM_NCDESTROY)
-        RemovePropW(window, L"VelmarotContainer");
-    if (container != nullptr) {
-        bool handled = false;
-        LRESULT result = 0;
-        Guarded([&] { result = container->Handle(window, message, wParam, lParam, handled); });
-        if (handled)
-            return result;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return OwnedWindowProcedure<Container, ContainerProperty>(window, message, wParam, lParam);
 }
 
 void ThrowWindowNotMade()

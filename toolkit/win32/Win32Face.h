@@ -11,6 +11,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/Guard.h"
 #include "toolkit/Peer.h"
 #include "toolkit/win32/Gdi.h"
 #include "core/windows/Utf16.h"
@@ -102,6 +103,31 @@ protected:
     std::vector<Win32Peer*> children_;
     Win32Peer* pressed_ = nullptr;
 };
+
+// The procedure of a window class of this face: the object the window belongs to comes with its
+// creation (CreateWindowEx's last argument), is kept under `Property` and answers the window's
+// messages, under the guard; the system's default does the rest.
+template <typename Owner, const wchar_t* Property>
+LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* owner = static_cast<Owner*>(GetPropW(window, Property));
+    if (message == WM_NCCREATE) {
+        owner = static_cast<Owner*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetPropW(window, Property, owner);
+    }
+    if (message == WM_NCDESTROY) {
+        RemovePropW(window, Property);
+        owner = nullptr;
+    }
+    if (owner != nullptr) {
+        bool handled = false;
+        LRESULT result = 0;
+        Guarded([&] { result = owner->Handle(window, message, wParam, lParam, handled); });
+        if (handled)
+            return result;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
 
 // Window classes, registered once when the platform opens.
 extern const wchar_t FormClass[];

@@ -247,7 +247,7 @@ public:
         client_.SetTabOrder(&PeerOf(*before), &PeerOf(*after));
     }
 
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+    LRESULT Handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
     {
         handled = true;
         switch (message) {
@@ -434,30 +434,12 @@ bool MakeWaitingFormWindows()
 }
 
 namespace {
-
-FormPeer* FormOf(HWND window)
-{
-    return static_cast<FormPeer*>(GetPropW(window, L"VelmarotForm"));
-}
-
+constexpr wchar_t FormProperty[] = L"VelmarotForm";
 }  // namespace
 
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetPropW(window, L"VelmarotForm", create->lpCreateParams);
-    }
-    if (message == WM_NCDESTROY)
-        RemovePropW(window, L"VelmarotForm");
-    if (FormPeer* form = FormOf(window)) {
-        bool handled = false;
-        LRESULT result = 0;
-        Guarded([&] { result = form->Handle(message, wParam, lParam, handled); });
-        if (handled)
-            return result;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return OwnedWindowProcedure<FormPeer, FormProperty>(window, message, wParam, lParam);
 }
 
 Container& ClientOf(TForm& form)
