@@ -80,7 +80,6 @@ public:
     bool CanFocus() const;
     void SetFocus();
     bool Focused() const { return peer_->Focused(); }
-    int TabOrder() const { return tabOrder_; }
 
     // The face's peer of the native control, made (with every other of its form) if it is not yet.
     face::ControlPeer& Peer() const;
@@ -161,7 +160,6 @@ public:
     std::string Text() const { return Recorded().Text(); }
     void SetText(const std::string& text);
     void SetMaxLength(int length);
-    int MaxLength() const { return maxLength_; }
     // Masked text that is never cleared on its own; a control inside the field reveals it.
     // Masking again hides it again.
     void SetMasked(bool masked);

@@ -55,7 +55,6 @@ public:
 
     void SetClientSize(int designWidth, int designHeight);
     void SetBorderStyle(TBorderStyle style);
-    TBorderStyle BorderStyle() const { return border_; }
 
     // A control of this window, owned by it, under `parent` (the window itself or a group box).
     template <typename Control, typename... Args>
@@ -69,7 +68,6 @@ public:
         return raw;
     }
     TMenuItem* AddMenuItem(std::string name, const std::string& caption);
-    const std::vector<std::unique_ptr<TMenuItem>>& MenuItems() const { return menu_; }
 
     // The Tab order across the whole window, first to last.
     void SetTabOrder(std::initializer_list<TControl*> order);

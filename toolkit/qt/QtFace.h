@@ -67,7 +67,6 @@ public:
     EditWidget(TEdit& owner, QWidget* parent);
     void SetTextQuietly(const QString& text);
     void SetMasked(bool masked);
-    QAction* RevealAction() const { return reveal_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
