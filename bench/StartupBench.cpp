@@ -165,6 +165,10 @@ int main(int argc, char** argv)
         return 2;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    // The pointer in a corner, over no window: a control under it would light up once the
+    // program sees the pointer, a change of pixels that has nothing to do with starting.
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 0, 0);
+    XSync(display, False);
     // The programs run in a folder of their own, so nothing they might write lands here.
     const char* temp = std::getenv("TMPDIR");
     std::string pattern = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/velmarot-bench-XXXXXX";

@@ -212,6 +212,9 @@ public:
             CentreOnDesktop();
         }
         ShowWindow(window_, SW_SHOW);
+        // Painted now, not when the loop next runs: what the program does before then (the
+        // other form's making) would hold up the window's first pixels.
+        RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         SetForegroundWindow(window_);
         if (GetActiveWindow() == window_)
             FocusFirstWhenNothingHasIt();
