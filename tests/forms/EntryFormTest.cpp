@@ -242,5 +242,22 @@ TEST_F(EntryFormTest, ClosingTheEntryFormClosesTheMainWindowAndEndsTheProgram)
     EXPECT_FALSE(form1->Visible());
 }
 
+// The entry form's native controls wait until it is first shown (or the program is idle); what
+// the program told them before is theirs once they are made, and their making raises nothing.
+TEST_F(EntryFormTest, TheEntryFormsNativeControlsAreMadeWhenItIsFirstShown)
+{
+    EXPECT_TRUE(form2->Button1->Recorded().Made());
+    EXPECT_FALSE(form1->Edit1->Recorded().Made());
+    EXPECT_FALSE(form1->CheckBox[16]->Recorded().Made());
+    EXPECT_EQ(form1->Edit1->Text(), "Brelk");  // as recorded
+    int changes = 0;
+    form1->Edit3->OnChange = [&](TObject*) { ++changes; };
+
+    StartRun(1);
+    EXPECT_TRUE(form1->Edit1->Recorded().Made());
+    EXPECT_EQ(form1->Edit1->Peer().Text(), "Brelk");
+    EXPECT_EQ(changes, 0);
+}
+
 }  // namespace
 }  // namespace velmarot
