@@ -31,7 +31,7 @@ TEST_F(WindowsWhenNeededTest, TheEntryFormsWindowsWaitTillTheProgramIsIdle)
     const int changesBefore = changes;
     form1->Edit3->SetEnabled(false);
 
-    while (win32::MakeWaitingFormWindows()) {
+    while (win32::DoIdleWork()) {
     }
     ASSERT_TRUE(win32::WindowMade(*form1->Edit1));
     EXPECT_EQ(SendMessageW(win32::HandleOf(*form1->CheckBox[16]), BM_GETCHECK, 0, 0), BST_CHECKED);

@@ -34,8 +34,7 @@ public:
     void ShowChecked(bool checked)
     {
         checked_ = checked;
-        if (MadeHandle() != nullptr)
-            SendMessageW(MadeHandle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     bool Checked() const { return checked_; }
     TSize CaptionSize() const override
@@ -49,9 +48,8 @@ public:
     {
         WindowPeer::SetFont(font);
         // A caption in a colour of its own is drawn by the face.
-        ownerDrawn_ = ownerDrawn_ || (kind_ == ButtonKind::Push && font.Color != TColor::clDefault);
-        if (ownerDrawn_ && MadeHandle() != nullptr)
-            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+        if (kind_ == ButtonKind::Push && font.Color != TColor::clDefault)
+            SendMessageW(Handle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     }
     void Command(WORD code) override
     {
@@ -94,15 +92,6 @@ public:
         }
     }
 
-protected:
-    void WindowMade() override
-    {
-        if (checked_)
-            SendMessageW(MadeHandle(), BM_SETCHECK, BST_CHECKED, 0);
-        if (ownerDrawn_)
-            SendMessageW(MadeHandle(), BM_SETSTYLE, BS_OWNERDRAW, FALSE);
-    }
-
 private:
     // The font narrowed so the caption fits the room; none where it fits as it is.
     OwnedFont FittedFont(const std::wstring& caption, int room)
@@ -123,7 +112,6 @@ private:
 
     ButtonKind kind_;
     bool checked_ = false;  // only the toolkit checks it: the styles are not automatic
-    bool ownerDrawn_ = false;
 };
 
 class PushButtonPeer final : public ButtonWindow, public face::ButtonPeer {

@@ -35,18 +35,12 @@ public:
         PlaceReveal();
     }
     void SetTabStop(bool stop) override { WindowPeer::SetTabStop(stop); }
-    void SetMaxLength(int length) override
-    {
-        maxLength_ = length;
-        if (MadeHandle() != nullptr)
-            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-    }
+    void SetMaxLength(int length) override { SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
     void SetMasked(bool masked) override
     {
         masked_ = masked;
         shown_ = false;
-        if (MadeHandle() != nullptr)
-            ShowMask();
+        ShowMask();
     }
     void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
     AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
@@ -93,15 +87,6 @@ public:
         }
     }
 
-protected:
-    void WindowMade() override
-    {
-        if (maxLength_ > 0)
-            SendMessageW(MadeHandle(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
-        if (masked_)
-            ShowMask();
-    }
-
 private:
     // Masked text is never cleared on its own; the eye inside the field shows it. Only a field
     // that has been masked holds an eye.
@@ -112,7 +97,7 @@ private:
         ApplyMask();
         if (reveal_ != nullptr)
             ShowWindow(reveal_, masked_ ? SW_SHOWNA : SW_HIDE);
-        SendMessageW(MadeHandle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked_ ? RevealWidth() + 2 : 0));
+        SendMessageW(Handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, masked_ ? RevealWidth() + 2 : 0));
     }
 
     // A character goes to the filter once whole: the two halves of a surrogate pair together.
@@ -192,7 +177,7 @@ private:
     int RevealWidth() const { return std::max(12, bounds_.height - 4); }
     void PlaceReveal()
     {
-        if (reveal_ == nullptr || MadeHandle() == nullptr)
+        if (reveal_ == nullptr)
             return;
         RECT inside;
         GetClientRect(Handle(), &inside);
@@ -220,7 +205,6 @@ private:
 
     HWND reveal_ = nullptr;
     std::wstring spokenName_;
-    int maxLength_ = 0;
     bool quiet_ = false;
     bool armed_ = false;
     bool masked_ = false;

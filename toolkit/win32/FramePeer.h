@@ -20,26 +20,13 @@ public:
     ~FramePeer() override
     {
         container_.Forget(this);
-        Root().Unlist(this);
         if (window_ != nullptr)
             DestroyWindow(window_);
     }
 
-    HWND Handle() const override
-    {
-        if (holdsWindows_ && window_ == nullptr)
-            container_.MakeFormWindows();
-        return window_;
-    }
-    HWND Window() override
-    {
-        if (window_ == nullptr)
-            container_.MakeFormWindows();
-        return EnsureWindow();
-    }
+    HWND Handle() const override { return window_; }
+    HWND Window() override { return EnsureWindow(); }
     HWND MadeWindow() const override { return window_; }
-    HWND MadeHandle() const override { return window_; }
-    Container& Root() override { return container_.Root(); }
     HFONT Font() const override { return Win32Peer::Font(); }
     std::wstring Caption() const override { return caption_; }
 
@@ -47,15 +34,9 @@ public:
     // frame is painted by its container.
     void HoldWindows()
     {
-        if (holdsWindows_)
-            return;
         holdsWindows_ = true;
-        if (container_.FormWindowsMade())
-            MakeWindow();
-        else
-            Root().Enlist(this);
+        EnsureWindow();
     }
-    void MakeWindow() override { EnsureWindow(); }
 
     HWND EnsureWindow()
     {

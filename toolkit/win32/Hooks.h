@@ -13,10 +13,11 @@ inline HWND HandleOf(const TControl& control)
 {
     return PeerOf(control.Peer()).Handle();
 }
-// Whether the control's own window has been made yet, without making it.
+// Whether the control's own window has been made yet, without making it: it is made with the
+// control's native control.
 inline bool WindowMade(const TControl& control)
 {
-    return PeerOf(control.Peer()).MadeHandle() != nullptr;
+    return control.Recorded().Made() && PeerOf(control.Peer()).Handle() != nullptr;
 }
 // The window a control lies in, and where in it.
 inline HWND ContainerOf(const TControl& control)

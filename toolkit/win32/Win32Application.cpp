@@ -38,12 +38,6 @@ public:
 int loopDepth = 0;
 bool (*idleWork)() = nullptr;
 
-// The toolkit's idle work, then this face's own: the windows of forms made since.
-bool WorkWhileIdle()
-{
-    const bool more = idleWork != nullptr && idleWork();
-    return win32::MakeWaitingFormWindows() || more;
-}
 
 }  // namespace
 
@@ -65,7 +59,7 @@ void RunLoop()
     while (true) {
         // With nothing left to do, the windows on screen painted: the hidden forms' windows are
         // made now, one form at a time, rather than before the first window showed.
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && WorkWhileIdle())
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && win32::DoIdleWork())
             continue;
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             break;
@@ -78,6 +72,19 @@ void SetIdleWork(bool (*work)())
 {
     idleWork = work;
 }
+
+}  // namespace velmarot::face
+
+namespace velmarot::win32 {
+
+bool DoIdleWork()
+{
+    return face::idleWork != nullptr && face::idleWork();
+}
+
+}  // namespace velmarot::win32
+
+namespace velmarot::face {
 
 void QuitLoop()
 {

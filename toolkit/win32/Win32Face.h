@@ -30,13 +30,8 @@ public:
 
     TControl& Owner() const { return owner_; }
     Container& Place() const { return container_; }
-    // The control's own window, made with every other window of its form if it is not yet;
-    // null for one its container paints.
+    // The control's own window; null for one its container paints.
     virtual HWND Handle() const { return nullptr; }
-    // The control's own window if it has been made; null otherwise.
-    virtual HWND MadeHandle() const { return nullptr; }
-    // Makes the control's own window and gives it the state recorded so far, raising nothing.
-    virtual void MakeWindow() {}
     // A notification the control sent its container (WM_COMMAND's code).
     virtual void Command(WORD /*code*/) {}
     // Paints a windowless control onto its container's surface.
@@ -71,18 +66,10 @@ protected:
 class Container {
 public:
     virtual ~Container() = default;
-    // Its window, made (with every other window of the form) if it is not yet.
+    // Its window, made if it is not yet (a group box's, once it holds a control).
     virtual HWND Window() = 0;
     // Its window if it has been made; null otherwise.
     virtual HWND MadeWindow() const = 0;
-    // The form's client area, which makes every window of the form, in the order the controls
-    // were made, when one is first needed: the form shown, a control focused or asked for its
-    // window, or the program idle.
-    virtual Container& Root() = 0;
-    virtual void MakeFormWindows() { Root().MakeFormWindows(); }
-    virtual bool FormWindowsMade() const { return const_cast<Container*>(this)->Root().FormWindowsMade(); }
-    virtual void Enlist(Win32Peer* /*control*/) {}
-    virtual void Unlist(Win32Peer* /*control*/) {}
     virtual HFONT Font() const = 0;
     // A frame's caption, which names what it holds; nothing for a form's client area.
     virtual std::wstring Caption() const { return {}; }
@@ -139,9 +126,9 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 // A window the system would not make: the toolkit's error, with the system's reason.
 [[noreturn]] void ThrowWindowNotMade();
 
-// Makes the windows of one form still waiting for them; false when none is waiting. The message
-// loop calls it whenever it has nothing else to do.
-bool MakeWaitingFormWindows();
+// The toolkit's idle work, as the message loop does it when it has nothing else to do; false
+// once there is none left.
+bool DoIdleWork();
 
 // The form a top-level window belongs to, for the message loop's keyboard handling.
 bool IsFormWindow(HWND window);

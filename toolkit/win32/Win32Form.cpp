@@ -72,67 +72,15 @@ private:
     UINT id_;
 };
 
-class ClientArea;
-// The forms whose windows are still to be made, oldest first.
-std::vector<ClientArea*> waiting;
-
-// The surface the controls lie on, below the menu bar; it moves when the window scrolls. It
-// makes the windows of the form's controls when they are first needed.
+// The surface the controls lie on, below the menu bar; it moves when the window scrolls.
 class ClientArea : public Container {
 public:
-    ClientArea() { waiting.push_back(this); }
-    ~ClientArea() override { StopWaiting(); }
-
     HWND Window() override { return window_; }
     HWND MadeWindow() const override { return window_; }
     HFONT Font() const override { return font_.get(); }
-    Container& Root() override { return *this; }
-    bool FormWindowsMade() const override { return made_; }
-    void Enlist(Win32Peer* control) override { toMake_.push_back(control); }
-    void Unlist(Win32Peer* control) override
-    {
-        toMake_.erase(std::remove(toMake_.begin(), toMake_.end(), control), toMake_.end());
-    }
-    void MakeFormWindows() override
-    {
-        if (made_)
-            return;
-        made_ = true;
-        StopWaiting();
-        // In the order the controls were made, so the focus goes among them in that order;
-        // then the order the form asked for.
-        for (Win32Peer* control : std::exchange(toMake_, {}))
-            control->MakeWindow();
-        for (const auto& [before, after] : std::exchange(tabOrder_, {}))
-            PutInTabOrder(before, after);
-    }
-
-    // Tab follows the windows' order: a control put just after another of its container (those
-    // of a group box follow it as one).
-    void SetTabOrder(Win32Peer* before, Win32Peer* after)
-    {
-        if (made_)
-            PutInTabOrder(before, after);
-        else
-            tabOrder_.emplace_back(before, after);
-    }
 
     HWND window_ = nullptr;
     OwnedFont font_;
-
-private:
-    static void PutInTabOrder(Win32Peer* before, Win32Peer* after)
-    {
-        HWND first = before->Handle();
-        HWND second = after->Handle();
-        if (first != nullptr && second != nullptr && GetParent(first) == GetParent(second))
-            SetWindowPos(second, first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-    void StopWaiting() { waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end()); }
-
-    std::vector<Win32Peer*> toMake_;
-    std::vector<std::pair<Win32Peer*, Win32Peer*>> tabOrder_;
-    bool made_ = false;
 
 protected:
     void PaintBackground(HDC dc) override
@@ -206,7 +154,6 @@ public:
     TSize ClientSize() const override { return clientSize_; }
     void Show(bool centre) override
     {
-        client_.MakeFormWindows();
         if (centre) {
             FitWindowToClient();
             CentreOnDesktop();
@@ -247,7 +194,12 @@ public:
     }
     void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
     {
-        client_.SetTabOrder(&PeerOf(*before), &PeerOf(*after));
+        // The dialog manager's Tab follows the windows' order; controls of one container are
+        // put in the order asked, and those of a group box follow it as one.
+        HWND first = PeerOf(*before).Handle();
+        HWND second = PeerOf(*after).Handle();
+        if (first != nullptr && second != nullptr && GetParent(first) == GetParent(second))
+            SetWindowPos(second, first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     LRESULT Handle(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
@@ -427,14 +379,6 @@ private:
 };
 
 }  // namespace
-
-bool MakeWaitingFormWindows()
-{
-    if (waiting.empty())
-        return false;
-    waiting.front()->MakeFormWindows();
-    return true;
-}
 
 namespace {
 constexpr wchar_t FormProperty[] = L"VelmarotForm";
