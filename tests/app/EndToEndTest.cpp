@@ -112,18 +112,7 @@ TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     ChooseCount(1);
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
-    ClickEntry(form, ModeButton(3));
-    session->PressKey("Tab", true);  // back from the checked mode to the nick, selected
-    session->Type(form, "Брелк2");
-    ClickEntry(form, kNick);
-    session->PressKey("Tab");  // the mode
-    session->PressKey("Tab");  // the password, selected
-    session->Type(form, "pw1");
-    ClickEntry(form, kIdentity);
-    ClickEntry(form, kImmunity);
-    session->Type(form, "5");
-    ClickEntry(form, FlagBox(1));
-    ClickEntry(form, kGenerate);
+    driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк2", "pw1", "5");
     AnswerCompletionMessages();
     EXPECT_EQ(FileBytes(), "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA" "2\" \"5:a\" \"pw1\"\r\n");
     session->RequestClose(form);

@@ -63,6 +63,26 @@ public:
             ClickEntry(form, FlagBox(n));
     }
 
+    // In nick-and-password mode: Tab back to the nick, type over its sample, click to mend it;
+    // Tab on to the password, type over its sample, click in it; then the immunity and the first
+    // flag, and "Сгенерировать!". Each click must keep what was typed.
+    void TypeOverTheSamplesClickingAfterEach(Window form, const std::string& nick, const std::string& password,
+                                             const std::string& immunity)
+    {
+        ClickEntry(form, ModeButton(3));
+        session_.PressKey("Tab", true);  // back from the checked mode to the nick, selected
+        Type(form, nick);
+        ClickEntry(form, kNick);
+        session_.PressKey("Tab");  // the mode
+        session_.PressKey("Tab");  // the password, selected
+        Type(form, password);
+        ClickEntry(form, kIdentity);
+        ClickEntry(form, kImmunity);
+        Type(form, immunity);
+        ClickEntry(form, FlagBox(1));
+        ClickEntry(form, kGenerate);
+    }
+
 private:
     XSession& session_;
     Typing typing_;

@@ -227,18 +227,7 @@ TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     ChooseCount(1);
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
-    ClickEntry(form, ModeButton(3));
-    session->PressKey("Tab", true);  // back from the checked mode to the nick, selected
-    driver->Type(form, "Брелк");
-    ClickEntry(form, kNick);
-    session->PressKey("Tab");  // the mode
-    session->PressKey("Tab");  // the password, selected
-    driver->Type(form, "пар1");
-    ClickEntry(form, kIdentity);
-    ClickEntry(form, kImmunity);
-    driver->Type(form, "5");
-    ClickEntry(form, FlagBox(1));
-    ClickEntry(form, kGenerate);
+    driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк", "пар1", "5");
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"Брелк\" \"5:a\" \"пар1\"\r\n");
