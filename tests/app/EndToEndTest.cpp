@@ -213,6 +213,21 @@ TEST_F(EndToEndTest, KeyboardAloneRunsTwoAdminsAndRestarts)
     EXPECT_EQ(program->WaitForExit(20), 0);
 }
 
+// Both windows carry the program's icon for the task bar, with an image drawn for each size.
+TEST_F(EndToEndTest, BothWindowsCarryTheProgramsIcon)
+{
+    Start();
+    Window dialog = CountDialog();
+    ASSERT_NE(dialog, 0u) << "no count dialog";
+    EXPECT_TRUE(CarriesTheProgramsIcon(*session, dialog)) << "count dialog";
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    EXPECT_TRUE(CarriesTheProgramsIcon(*session, form)) << "entry form";
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
 // Under a window manager the outer frame, caption bar included, stands in the middle of the
 // screen, for both windows.
 TEST_F(EndToEndTest, UnderAWindowManagerBothWindowsOpenCentred)

@@ -3,8 +3,11 @@
 // Windows program's.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
+#include <thread>
 
 #include "XSession.h"
 
@@ -22,6 +25,29 @@ inline constexpr Point kIdentity{341, 49};
 inline constexpr Point kImmunity{393, 391};
 inline Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
 inline constexpr Point kGenerate{120, 368};
+
+// Whether the window carries the program's icon for the task bar and the window switcher: a 16
+// and a 32 pixel image, the larger with the red of its shield (no stand-in icon has it). Waits
+// for it up to the time: a program may set it once its first window has painted.
+inline bool CarriesTheProgramsIcon(XSession& session, Window window, int seconds = 20)
+{
+    const auto red = [](unsigned long argb) {
+        return ((argb >> 24) & 0xFF) > 128 && ((argb >> 16) & 0xFF) > 160 && ((argb >> 8) & 0xFF) < 100
+               && (argb & 0xFF) < 100;
+    };
+    for (int tries = 0; tries < seconds * 50; ++tries) {
+        bool small = false, shield = false;
+        for (const XSession::IconImage& image : session.IconOf(window)) {
+            small = small || (image.width == 16 && image.height == 16);
+            if (image.width == 32 && image.height == 32)
+                shield = std::count_if(image.argb.begin(), image.argb.end(), red) > 8;
+        }
+        if (small && shield)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 class EntryDriver {
 public:

@@ -235,5 +235,20 @@ TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     EXPECT_EQ(program->WaitForExit(60), 0);
 }
 
+// The task bar's icon, as Wine hands it to X from what each window answers: the program's on
+// both windows, though the entry form's dialog frame carries none in its caption.
+TEST_F(WineEndToEndTest, BothWindowsCarryTheProgramsIconForTheTaskBar)
+{
+    Window dialog = Wait(kCountTitle);
+    ASSERT_NE(dialog, 0u) << "no count dialog";
+    EXPECT_TRUE(CarriesTheProgramsIcon(*session, dialog)) << "count dialog";
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    EXPECT_TRUE(CarriesTheProgramsIcon(*session, form)) << "entry form";
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace velmarot::testing

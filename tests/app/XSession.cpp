@@ -419,6 +419,31 @@ XSession::Frame XSession::FrameOf(Window window)
             Height(window) + static_cast<int>(extents[2] + extents[3])};
 }
 
+std::vector<XSession::IconImage> XSession::IconOf(Window window)
+{
+    std::vector<IconImage> images;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success || data == nullptr)
+        return images;
+    // Xlib hands 32-bit items as longs: width, height, then width × height pixels, image after image.
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= count;) {
+        const auto width = static_cast<int>(items[at]), height = static_cast<int>(items[at + 1]);
+        const unsigned long pixels = static_cast<unsigned long>(width) * static_cast<unsigned long>(height);
+        if (width <= 0 || height <= 0 || at + 2 + pixels > count)
+            break;
+        images.push_back({width, height, std::vector<unsigned long>(items + at + 2, items + at + 2 + pixels)});
+        at += 2 + pixels;
+    }
+    XFree(data);
+    return images;
+}
+
 Point XSession::ScreenSize()
 {
     return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -47,6 +48,13 @@ public:
         int left, top, width, height;
     };
     Frame FrameOf(Window window);
+
+    // The images of the window's icon as the task bar reads them (_NET_WM_ICON), each ARGB.
+    struct IconImage {
+        int width, height;
+        std::vector<unsigned long> argb;
+    };
+    std::vector<IconImage> IconOf(Window window);
     Point ScreenSize();
 
     // A left click at a place given relative to the window's top-left corner.

@@ -27,7 +27,7 @@ public:
 };
 QWidget* WidgetOfPeer(const face::ControlPeer& peer);
 
-// Runs the toolkit's idle work once the loop has handled the paint under way.
+// Runs the toolkit's idle work a little after the paint under way.
 void ScheduleIdleWork();
 
 QString ToQt(const std::string& text);
@@ -157,6 +157,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitWindowToClient();
@@ -166,6 +167,7 @@ private:
     TForm& owner_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     bool recentrePending_ = false;
+    bool watchingExposure_ = false;
     QScrollArea* scroller_;
     QWidget* client_;
 };

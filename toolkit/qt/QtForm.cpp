@@ -76,15 +76,26 @@ void FormWindow::ShowWindow(bool centre)
         recentrePending_ = true;
     }
     show();
+    // The window's first exposure is the sign that it is on screen: the idle work waits for it.
+    if (!watchingExposure_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        watchingExposure_ = true;
+    }
     raise();
     activateWindow();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Seen before the window paints for it; the idle work's zero timer runs after that paint.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        ScheduleIdleWork();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Paint)
-        ScheduleIdleWork();  // the hidden forms' widgets are made once this window has painted
     if (recentrePending_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
         && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
         recentrePending_ = false;

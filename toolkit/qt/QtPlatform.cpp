@@ -194,11 +194,13 @@ namespace velmarot::qt {
 
 void ScheduleIdleWork()
 {
-    // After the paint now under way: a zero timer runs once the loop has handled it.
+    // After the paint now under way and what follows it at once (the focus, the window
+    // manager's placing): a tenth of a second later, which no one waits on. Work done at once
+    // held up those last pixels.
     if (face::idleScheduled)
         return;
     face::idleScheduled = true;
-    QTimer::singleShot(0, face::RunIdleWork);
+    QTimer::singleShot(100, face::RunIdleWork);
 }
 
 }  // namespace velmarot::qt
