@@ -108,16 +108,16 @@ TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswo
     EXPECT_EQ(HearValue(*form1->Edit1), "Brelk");  // what is in a plain field is read
     EXPECT_EQ(HearValue(*form1->Edit2).find("secret"), std::string::npos) << "a screen reader reads the password";
     ASSERT_TRUE(HearReveal(*form1->Edit2));
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль (Alt+F8)");
     EXPECT_FALSE(HearReveal(*form1->Edit2)->focusable);
     PressReveal(*form1->Edit2);
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Скрыть пароль");
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Скрыть пароль (Alt+F8)");
     EXPECT_FALSE(Hear(*form1->Edit2)->password);
     EXPECT_EQ(FocusedControl(), form1->Edit2) << "the eye took the focus from the field";
     TypeInto(*form1->Edit2, "2");
     EXPECT_EQ(form1->Edit2->Text(), "secret2");
     PressReveal(*form1->Edit2);
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
+    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль (Alt+F8)");
     EXPECT_TRUE(Hear(*form1->Edit2)->password);
 }
 

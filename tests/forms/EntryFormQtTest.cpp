@@ -115,12 +115,12 @@ TEST_F(EntryFormQtTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
     ASSERT_NE(reveal, nullptr);
     ASSERT_TRUE(reveal->isVisible());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
-              QStringLiteral("Показать пароль"));
+              QStringLiteral("Показать пароль (Alt+F8)"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(password->displayText(), QStringLiteral("secret"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
-              QStringLiteral("Скрыть пароль"));
+              QStringLiteral("Скрыть пароль (Alt+F8)"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
