@@ -90,7 +90,9 @@ QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
 {
     if (auto* radio = dynamic_cast<RadioWidget*>(object))
         return new RadioAccessible(radio);
-    if (auto* button = qobject_cast<QAbstractButton*>(object); button != nullptr && button->property(RevealProperty).toBool())
+    // Asked as soon as the field makes its eye, before the field could mark it: known by its place.
+    if (auto* button = qobject_cast<QAbstractButton*>(object);
+        button != nullptr && dynamic_cast<EditWidget*>(button->parent()) != nullptr)
         return new RevealAccessible(button);
     return nullptr;
 }

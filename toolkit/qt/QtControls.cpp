@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QApplication>
 #include <QStyle>
-#include <QToolButton>
 
 #include "toolkit/Peer.h"
 #include "toolkit/Texts.h"
@@ -226,11 +225,6 @@ bool WouldInsertText(const QKeyEvent* event)
 
 }  // namespace
 
-QWidget* RevealButtonOf(const QLineEdit& edit)
-{
-    return edit.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -240,8 +234,6 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
     reveal_ = addAction(EyeIcon(false), QLineEdit::TrailingPosition);
     reveal_->setCheckable(true);
     reveal_->setVisible(false);
-    if (QWidget* eye = RevealButtonOf(*this))
-        eye->setProperty(RevealProperty, true);  // heard through the face's own interface
     ShowRevealState(false);
     // The press goes to the toolkit, which raises the field's click and then tells the field
     // whether to show its text; the action's own toggle is put back to what the toolkit says.

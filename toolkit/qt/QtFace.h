@@ -62,17 +62,12 @@ private:
     bool link_ = false;
 };
 
-// The button a field's reveal action puts inside it, marked with RevealProperty.
-QWidget* RevealButtonOf(const QLineEdit& edit);
-inline constexpr char RevealProperty[] = "velmarotReveal";
-
 class EditWidget : public QLineEdit {
 public:
     EditWidget(TEdit& owner, QWidget* parent);
     void SetTextQuietly(const QString& text);
     void SetMasked(bool masked);
     void SetRevealed(bool revealed);
-    bool RevealShown() const { return reveal_->isVisible(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
