@@ -77,6 +77,8 @@ void TForm2::FormHide(TObject*)
 {
     for (int n = 1; n <= MaxAdminCount; ++n)
         RadioButton[n]->SetChecked(false);
+    // Back after "Заново!", the keyboard is on the first count, so the first arrow key picks one.
+    SetActiveControl(*RadioButton[1]);
 }
 
 }  // namespace velmarot

@@ -224,8 +224,23 @@ void TEdit::SetMaxLength(int length)
 void TEdit::SetMasked(bool masked)
 {
     masked_ = masked;
+    revealed_ = false;
     if (edit_ != nullptr)
         edit_->SetMasked(masked);
+}
+
+void TEdit::PeerRevealPressed()
+{
+    if (!masked_)
+        return;
+    // The eye lies inside the field: a press on it is a press in the field, so what a click
+    // there does to the text (wiping a sample) is done before the text is shown.
+    RaiseEvent(OnClick, this);
+    if (!masked_)
+        return;  // the click handler unmasked it
+    revealed_ = !revealed_;
+    if (edit_ != nullptr)
+        edit_->SetRevealed(revealed_);
 }
 
 void TEdit::PeerChanged()

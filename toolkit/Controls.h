@@ -1,7 +1,8 @@
 // The controls the windows are built from. Each raises its handlers by the same rules whether a
 // user or code makes the change, on every face:
 //   edit         OnChange once per real change of its text; OnClick for a left press and release
-//                inside it; OnKeyPress for each typed character before it is inserted, where a Key
+//                inside it, and for each press of a masked edit's reveal control (a click on
+//                it or its key), before the text is shown or masked again; OnKeyPress for each typed character before it is inserted, where a Key
 //                set to 0 discards it, whatever modifiers the key carried.
 //   check box    OnClick once after every change of its state, never without one.
 //   radio button OnClick when it becomes checked, never when it is unchecked; checking one
@@ -164,6 +165,8 @@ public:
     // Masking again hides it again.
     void SetMasked(bool masked);
     bool Masked() const { return masked_; }
+    // Whether a masked edit's text is shown now.
+    bool Revealed() const { return revealed_; }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
@@ -174,6 +177,8 @@ public:
     void PeerChanged();
     void PeerClicked();
     char32_t PeerKeyTyped(char32_t key);
+    // For the face: the reveal control of a masked edit was pressed, by the mouse or its key.
+    void PeerRevealPressed();
 
 protected:
     std::unique_ptr<face::ControlPeer> MakePeer() override;
@@ -182,6 +187,7 @@ protected:
 private:
     int maxLength_ = 0;
     bool masked_ = false;
+    bool revealed_ = false;
     face::EditPeer* edit_ = nullptr;
 };
 

@@ -143,6 +143,16 @@ void TForm::Show()
         return;  // the show handler hid it again
     peer_->Show(!placed_);
     placed_ = true;
+    if (TControl* active = std::exchange(nextActive_, nullptr); active != nullptr && active->CanFocus())
+        active->SetFocus();
+}
+
+void TForm::SetActiveControl(TControl& control)
+{
+    if (visible_)
+        control.SetFocus();
+    else
+        nextActive_ = &control;
 }
 
 void TForm::Hide()

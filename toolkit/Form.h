@@ -40,6 +40,9 @@ public:
     // Set by the application on its main form: what closing it does instead of hiding it.
     void SetClosingEndsProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     bool Visible() const { return visible_; }
+    // The control the keyboard is on when the window is next shown, whatever had it when the
+    // window was hidden; at once if it is shown.
+    void SetActiveControl(TControl& control);
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -105,6 +108,7 @@ private:
     bool placed_ = false;
     bool closing_ = false;
     bool controlsMade_ = false;
+    TControl* nextActive_ = nullptr;
     std::vector<std::pair<TControl*, TControl*>> tabOrder_;  // recorded till the controls are made
     std::function<void()> endProgram_;
 };

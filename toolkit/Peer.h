@@ -61,6 +61,8 @@ class EditPeer : public virtual FocusablePeer {
 public:
     virtual void SetMaxLength(int length) = 0;
     virtual void SetMasked(bool masked) = 0;
+    // A masked edit's text shown as it is, or masked again.
+    virtual void SetRevealed(bool revealed) = 0;
 };
 
 class ButtonPeer : public virtual FocusablePeer {};

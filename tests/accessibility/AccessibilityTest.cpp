@@ -107,17 +107,19 @@ TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswo
     TypeInto(*form1->Edit2, "secret");
     EXPECT_EQ(HearValue(*form1->Edit1), "Brelk");  // what is in a plain field is read
     EXPECT_EQ(HearValue(*form1->Edit2).find("secret"), std::string::npos) << "a screen reader reads the password";
-    ASSERT_TRUE(HearReveal(*form1->Edit2));
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
-    EXPECT_FALSE(HearReveal(*form1->Edit2)->focusable);
+    // A button that never keeps the focus, checked while the text is shown, with the key that
+    // presses it from the field said by name and as its shortcut.
+    const Heard toShow{Button, "Показать пароль (Alt+F8)", false, false, false, "Alt+F8"};
+    const Heard toHide{Button, "Скрыть пароль (Alt+F8)", true, false, false, "Alt+F8"};
+    EXPECT_EQ(HearReveal(*form1->Edit2), toShow);
     PressReveal(*form1->Edit2);
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Скрыть пароль");
+    EXPECT_EQ(HearReveal(*form1->Edit2), toHide);
     EXPECT_FALSE(Hear(*form1->Edit2)->password);
     EXPECT_EQ(FocusedControl(), form1->Edit2) << "the eye took the focus from the field";
     TypeInto(*form1->Edit2, "2");
     EXPECT_EQ(form1->Edit2->Text(), "secret2");
-    PressReveal(*form1->Edit2);
-    EXPECT_EQ(HearReveal(*form1->Edit2)->name, "Показать пароль");
+    PressKey(*form1->Edit2, Key::AltF8);  // the key said is the key that works
+    EXPECT_EQ(HearReveal(*form1->Edit2), toShow);
     EXPECT_TRUE(Hear(*form1->Edit2)->password);
 }
 

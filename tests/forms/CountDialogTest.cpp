@@ -96,6 +96,39 @@ TEST_F(CountDialogTest, ArrowKeysPickACountWithoutTheMouse)
     EXPECT_TRUE(form1->Visible());
 }
 
+// "Заново!" by the mouse or from the keyboard: the dialog comes back with the keyboard on its
+// first count, nothing checked, so the first arrow key already picks a count.
+TEST_F(CountDialogTest, AfterRestartTheKeyboardIsOnTheFirstCountAndAnArrowPicks)
+{
+    const struct {
+        const char* way;
+        void (*restart)(TForm1&);
+    } ways[] = {
+        {"menu clicked", [](TForm1& form) { ClickMenuItem(*form.N1); }},
+        {"Alt then Return",
+         [](TForm1& form) {
+             ASSERT_TRUE(testing::WaitUntilActive(form));
+             form.Edit3->SetFocus();
+             testing::PressKeyOnFocus(testing::Key::Alt);
+             testing::PressKeyOnFocus(testing::Key::Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        StartRun(3);
+        ClickOn(*form1->RadioButton1);  // the fields are shown: one of them can have the focus
+        way.restart(*form1);
+        ASSERT_TRUE(form2->Visible());
+        ASSERT_TRUE(testing::WaitUntilActive(*form2));
+        EXPECT_EQ(testing::FocusedControl(), &Count(1));
+        EXPECT_FALSE(Count(1).Checked());
+        EXPECT_EQ(testing::PressKeyOnFocus(testing::Key::Down), &Count(2));
+        EXPECT_TRUE(Count(2).Checked());
+        EXPECT_EQ(testing::PressKeyOnFocus(testing::Key::Up), &Count(1));
+        EXPECT_TRUE(Count(1).Checked());
+    }
+}
+
 TEST_F(CountDialogTest, CloseRequestToTheDialogEndsTheProgramWithOrWithoutAChoice)
 {
     ClickOn(Count(1));

@@ -1,7 +1,13 @@
 // What of the entry form only the Qt face can show: its accessibility events, the password
 // field's echo, the selected sample, the immunity's editing keys, the identity mended in place
 // and the link handed to the desktop.
+#include <algorithm>
+#include <cstdlib>
+
 #include <QAccessible>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QToolButton>
@@ -115,12 +121,12 @@ TEST_F(EntryFormQtTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
     ASSERT_NE(reveal, nullptr);
     ASSERT_TRUE(reveal->isVisible());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
-              QStringLiteral("Показать пароль"));
+              QStringLiteral("Показать пароль (Alt+F8)"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(password->displayText(), QStringLiteral("secret"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reveal)->text(QAccessible::Name),
-              QStringLiteral("Скрыть пароль"));
+              QStringLiteral("Скрыть пароль (Alt+F8)"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
@@ -132,6 +138,83 @@ TEST_F(EntryFormQtTest, PasswordIsAlwaysMaskedAndKeepsWhatWasTyped)
               QStringLiteral("Steam ID"));
     ClickOn(*form1->RadioButton3);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+}
+
+// Whether each 2 × 2 block of pixels is one colour: what doubling a small picture's pixels gives.
+bool EveryPixelDoubled(const QImage& image)
+{
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The largest difference of one colour channel of one pixel between two images of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int channel : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)})
+                largest = std::max(largest, std::abs(channel));
+        }
+    }
+    return largest;
+}
+
+QImage Picture(QToolButton* reveal, qreal ratio)
+{
+    return reveal->icon().pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The eye shows what a press will do, an open eye to show the text and a struck one to mask it;
+// at twice the pixels it is drawn again at that size, neither a 16-pixel picture with each pixel
+// doubled nor one smoothed up from it.
+TEST_F(EntryFormQtTest, TheEyesPictureFollowsItsStateAndIsDrawnAtTheScreensPixels)
+{
+    StartRun(1);
+    ClickOn(*form1->RadioButton3);
+    QToolButton* reveal = RevealButton(W(form1->Edit2));
+    ASSERT_NE(reveal, nullptr);
+    const QImage open = Picture(reveal, 1);
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    const QImage struck = Picture(reveal, 1);
+    EXPECT_GT(LargestDifference(open, struck), 128) << "the picture is the same whether the text is shown or not";
+    EXPECT_EQ(reveal->toolTip(), QStringLiteral("Скрыть пароль (Alt+F8)"));
+
+    const QImage struckTwice = Picture(reveal, 2);
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    const QImage openTwice = Picture(reveal, 2);
+    const struct {
+        const char* state;
+        QImage oneX, twoX;
+    } rows[] = {{"open", open, openTwice}, {"struck", struck, struckTwice}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        ASSERT_EQ(row.twoX.size(), QSize(32, 32));
+        EXPECT_FALSE(EveryPixelDoubled(row.twoX)) << "the 16-pixel picture with its pixels doubled";
+        EXPECT_TRUE(EveryPixelDoubled(row.oneX.scaled(32, 32)));  // what the check above catches
+        const QImage smoothed = row.oneX.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(LargestDifference(row.twoX, smoothed), 64) << "the 16-pixel picture smoothed up";
+    }
+}
+
+// At 200 % (run so by its own entry) what the screen gets from the button is the sharp picture.
+TEST_F(EntryFormQtTest, TheEyeOnAScreenAtTwiceThePixelsIsNotDoubled)
+{
+    StartRun(1);
+    ClickOn(*form1->RadioButton3);
+    QToolButton* reveal = RevealButton(W(form1->Edit2));
+    ASSERT_NE(reveal, nullptr);
+    if (reveal->devicePixelRatio() < 2)
+        GTEST_SKIP() << "the screen is not at 200 %";
+    const QImage shot = reveal->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(EveryPixelDoubled(shot)) << "the eye is drawn with its pixels doubled";
 }
 
 TEST_F(EntryFormQtTest, TabIntoTheNickSelectsTheSampleAndTypingOverItKeepsTheTextFromTheNextClick)

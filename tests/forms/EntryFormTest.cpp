@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "FormsFixture.h"
+#include "ScreenReader.h"
 
 namespace velmarot {
 namespace {
@@ -85,6 +86,52 @@ TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIde
     ClickOn(*form1->Edit2);
     EXPECT_EQ(form1->Edit2->Text(), "");
     EXPECT_EQ(form1->Edit1->Text(), "Ник");  // the nick is not re-armed
+}
+
+// The eye lies in the password field: pressed while the sample is still there, it wipes the
+// sample as a click in the field does, so what is typed next is the whole password written.
+TEST_F(EntryFormTest, PressingTheEyeOverTheSamplePasswordWipesItAsAClickInTheFieldDoes)
+{
+    ModalAnswerer answerer;
+    StartRun(1);
+    ClickOn(*form1->RadioButton3);
+    ClickOn(*form1->Edit1);
+    TypeInto(*form1->Edit1, "Nick");
+    ASSERT_EQ(form1->Edit2->Text(), "GoRRi7aX");
+    testing::PressReveal(*form1->Edit2);
+    EXPECT_EQ(form1->Edit2->Text(), "");
+    EXPECT_FALSE(testing::Hear(*form1->Edit2)->password) << "the eye did not show the text";
+    TypeInto(*form1->Edit2, "abc");
+    EXPECT_EQ(form1->Edit2->Text(), "abc");
+    testing::PressReveal(*form1->Edit2);  // the sample is gone: the text stays, masked again
+    EXPECT_EQ(form1->Edit2->Text(), "abc");
+    EXPECT_TRUE(testing::Hear(*form1->Edit2)->password);
+    ClickOn(Flag(1));
+    ClickOn(*form1->Button1);
+    EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"Nick\" \"a\" \"abc\"\r\n");
+}
+
+// From the keyboard alone: Alt+F8 in the password field shows the text and masks it again, and
+// typing goes on in the field, the menu bar untouched by the Alt; a field with no eye ignores it.
+TEST_F(EntryFormTest, TheEyesKeyShowsAndMasksThePasswordFromTheField)
+{
+    StartRun(1);
+    ClickOn(*form1->RadioButton3);
+    ClickOn(*form1->Edit2);
+    TypeInto(*form1->Edit2, "pw");
+    PressKey(*form1->Edit2, Key::AltF8);
+    EXPECT_FALSE(testing::Hear(*form1->Edit2)->password);
+    TypeInto(*form1->Edit2, "x");
+    EXPECT_EQ(form1->Edit2->Text(), "pwx");
+    PressKey(*form1->Edit2, Key::AltF8);
+    EXPECT_TRUE(testing::Hear(*form1->Edit2)->password);
+    EXPECT_EQ(form1->Edit2->Text(), "pwx");
+
+    ClickOn(*form1->Edit1);
+    PressKey(*form1->Edit1, Key::AltF8);
+    TypeInto(*form1->Edit1, "n");
+    EXPECT_EQ(form1->Edit1->Text(), "n");
+    EXPECT_TRUE(testing::Hear(*form1->Edit2)->password);
 }
 
 TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)

@@ -18,6 +18,7 @@ struct Heard {
     bool checked = false;
     bool focusable = false;
     bool password = false;  // a text that is never read out
+    std::string shortcut{};  // the key a screen reader says presses it, as "Alt+F8"
     bool operator==(const Heard&) const = default;
 };
 

@@ -11,7 +11,8 @@
 
 namespace velmarot::testing {
 
-enum class Key { Tab, Backtab, Return, Space, Backspace, Escape, Left, Right, Up, Down, F10, Alt };
+// AltF8 is the whole chord as a person plays it: Alt down, F8 pressed and let go, Alt let go.
+enum class Key { Tab, Backtab, Return, Space, Backspace, Escape, Left, Right, Up, Down, F10, Alt, AltF8 };
 enum class Mouse { Left, Right };
 
 // On the box of a check box or radio button, in the middle of anything else.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ModalAnswerer.h"
+#include "ScreenReader.h"
 #include "UserInput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -113,6 +114,23 @@ const EventRule kRules[] = {
     {"EditDoubleClicked", [](Sandbox& f) { testing::DoubleClick(*f.edit); }, {{"edit click", 2}}},
     {"EditRightClicked", [](Sandbox& f) { ClickOn(*f.edit, testing::Mouse::Right); }, {}},
     {"EditPressedInsideReleasedOutside", [](Sandbox& f) { testing::PressInsideReleaseOutside(*f.edit); },
+     {}},
+    // The eye inside a masked edit lies in the field: its press is a click in the field, by the
+    // mouse or by its key; without a mask there is no eye and the key does nothing.
+    {"MaskedEditEyeClicked", [](Sandbox& f) { f.edit->SetMasked(true); testing::PressReveal(*f.edit); },
+     {{"edit click", 1}}},
+    {"MaskedEditEyeKey",
+     [](Sandbox& f) {
+         f.edit->SetMasked(true);
+         f.edit->SetFocus();
+         PressKey(*f.edit, Key::AltF8);
+     },
+     {{"edit click", 1}}},
+    {"PlainEditEyeKey",
+     [](Sandbox& f) {
+         f.edit->SetFocus();
+         PressKey(*f.edit, Key::AltF8);
+     },
      {}},
     {"EditEnteredByTab",
      [](Sandbox& f) {
@@ -322,6 +340,40 @@ TEST(ToolkitEdit, MaskedTextIsKeptWhenTheFocusComesBack)
     EXPECT_EQ(form.edit->Text(), "pwx");
     PressKey(*form.edit, Key::Backspace);
     EXPECT_EQ(form.edit->Text(), "pw");
+}
+
+// Whatever the click handler does to the text is done while it is still masked; then each press
+// of the eye, by the mouse or by its key, shows or masks it in turn, and masking again masks it.
+TEST(ToolkitEdit, EyeRaisesTheClickBeforeTheTextIsShownThenTogglesIt)
+{
+    Sandbox form;
+    form.Show();
+    ASSERT_TRUE(testing::WaitUntilActive(form));
+    form.edit->SetMasked(true);
+    std::vector<bool> revealedAtClick;
+    form.edit->OnClick = [&](TObject*) {
+        revealedAtClick.push_back(form.edit->Revealed());
+        form.edit->SetText("");
+    };
+    testing::PressReveal(*form.edit);
+    EXPECT_TRUE(form.edit->Revealed());
+    EXPECT_EQ(testing::FocusedControl(), form.edit) << "the eye kept the focus";
+    TypeInto(*form.edit, "pw");
+    PressKey(*form.edit, Key::AltF8);
+    EXPECT_FALSE(form.edit->Revealed());
+    EXPECT_EQ(revealedAtClick, (std::vector<bool>{false, true}));
+    EXPECT_EQ(form.edit->Text(), "") << "the click handler ran before each toggle";
+
+    form.edit->OnClick = nullptr;
+    TypeInto(*form.edit, "pw");
+    PressKey(*form.edit, Key::AltF8);
+    EXPECT_TRUE(form.edit->Revealed());
+    TypeInto(*form.edit, "x");
+    EXPECT_EQ(form.edit->Text(), "pwx") << "Alt let go after the key opened the menu bar";
+    form.edit->SetMasked(true);
+    EXPECT_FALSE(form.edit->Revealed());
+    ASSERT_TRUE(testing::HearReveal(*form.edit));
+    EXPECT_FALSE(testing::HearReveal(*form.edit)->checked);
 }
 
 TEST(ToolkitRadioButton, TabReachesOnlyTheCheckedOneOfAGroup)

@@ -1,12 +1,13 @@
 // What a screen reader meets on the Qt face, put right where Qt's own accessibility gets it wrong
 // for this toolkit: radio buttons whose siblings the toolkit unchecks are radio buttons, not
-// check boxes, and what is typed into a masked field never leaves the program in an event.
+// check boxes, a masked field's eye is a toggle with a key, and what is typed into a masked field never leaves the program in an event.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
 
+#include "toolkit/Texts.h"
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/QtFace.h"
 
@@ -47,10 +48,52 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The eye inside a masked field: a toggle button named for what a press will do, whose key a
+// screen reader can say; Qt's own interface knows only a button's mnemonic for a key.
+class RevealAccessible : public QAccessibleWidget {
+public:
+    explicit RevealAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Button()->text();
+        if (t == QAccessible::Accelerator)
+            return QString::fromUtf8(texts::RevealShortcut);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            Button()->click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() || action == toggleAction())
+            return {QString::fromUtf8(texts::RevealShortcut)};
+        return {};
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
 {
     if (auto* radio = dynamic_cast<RadioWidget*>(object))
         return new RadioAccessible(radio);
+    // Asked as soon as the field makes its eye, before the field could mark it: known by its place.
+    if (auto* button = qobject_cast<QAbstractButton*>(object);
+        button != nullptr && dynamic_cast<EditWidget*>(button->parent()) != nullptr)
+        return new RevealAccessible(button);
     return nullptr;
 }
 

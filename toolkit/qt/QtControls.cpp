@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -151,22 +152,61 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-// An eye, drawn rather than taken from an icon theme the desktop may not have.
-QIcon EyeIcon()
+// The eye of a masked field, drawn from its outline at the size and pixel ratio it is asked
+// for, so that at 200 % it is as sharp as at 100 % rather than a small picture's pixels doubled;
+// drawn rather than taken from an icon theme the desktop may not have. Open while the text is
+// masked, struck through while it is shown: the picture of what a press will do.
+class EyeEngine final : public QIconEngine {
+public:
+    explicit EyeEngine(bool struck) : struck_(struck) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal unit = std::min(rect.width(), rect.height()) / 16.0;  // the outline's grid
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.center().x() + 0.5 - 8 * unit, rect.center().y() + 0.5 - 8 * unit);
+        const QColor ink = mode == QIcon::Disabled ? QColor(150, 150, 150) : QColor(60, 60, 60);
+        painter->setPen(QPen(ink, 1.5 * unit, Qt::SolidLine, Qt::RoundCap));
+        painter->setBrush(Qt::NoBrush);
+        QPainterPath lid;
+        lid.moveTo(1 * unit, 8 * unit);
+        lid.quadTo(8 * unit, 1 * unit, 15 * unit, 8 * unit);
+        lid.quadTo(8 * unit, 15 * unit, 1 * unit, 8 * unit);
+        painter->drawPath(lid);
+        painter->setBrush(ink);
+        painter->drawEllipse(QPointF(8 * unit, 8 * unit), 2.5 * unit, 2.5 * unit);
+        if (struck_)
+            painter->drawLine(QPointF(2 * unit, 14 * unit), QPointF(14 * unit, 2 * unit));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return drawn;
+    }
+    // Asked with the size in device pixels: drawn at that size, not scaled up from a smaller one.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new EyeEngine(struck_); }
+
+private:
+    bool struck_;
+};
+
+QIcon EyeIcon(bool shown)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
-    QPainterPath lid;
-    lid.moveTo(1, 8);
-    lid.quadTo(8, 1, 15, 8);
-    lid.quadTo(8, 15, 1, 8);
-    painter.drawPath(lid);
-    painter.setBrush(QColor(60, 60, 60));
-    painter.drawEllipse(QPointF(8, 8), 2.5, 2.5);
-    return QIcon(pixmap);
+    return QIcon(new EyeEngine(shown));
+}
+
+bool IsRevealKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_F8 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
 }
 
 // Keys held with Control alone (or with Shift) are commands: paste, undo, select all. Any other
@@ -191,17 +231,29 @@ EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner
         if (!quiet_)
             owner_.PeerChanged();
     });
-    reveal_ = addAction(EyeIcon(), QLineEdit::TrailingPosition);
-    reveal_->setText(QString::fromUtf8(texts::ShowPassword));
-    reveal_->setToolTip(reveal_->text());
+    reveal_ = addAction(EyeIcon(false), QLineEdit::TrailingPosition);
     reveal_->setCheckable(true);
     reveal_->setVisible(false);
-    // Named for what a press will do, as a screen reader says it.
-    connect(reveal_, &QAction::toggled, this, [this](bool shown) {
-        setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-        reveal_->setText(QString::fromUtf8(shown ? texts::HidePassword : texts::ShowPassword));
-        reveal_->setToolTip(reveal_->text());
-    });
+    ShowRevealState(false);
+    // The press goes to the toolkit, which raises the field's click and then tells the field
+    // whether to show its text; the action's own toggle is put back to what the toolkit says.
+    connect(reveal_, &QAction::triggered, this, [this] { owner_.PeerRevealPressed(); });
+}
+
+void EditWidget::ShowRevealState(bool shown)
+{
+    reveal_->setChecked(shown);
+    reveal_->setIcon(EyeIcon(shown));
+    // Named for what a press will do, with its key, as the tooltip shows it and a screen
+    // reader says it.
+    reveal_->setText(QString::fromStdString(texts::RevealName(shown)));
+    reveal_->setToolTip(reveal_->text());
+}
+
+void EditWidget::SetRevealed(bool revealed)
+{
+    setEchoMode(revealed ? QLineEdit::Normal : QLineEdit::Password);
+    ShowRevealState(revealed);
 }
 
 void EditWidget::SetTextQuietly(const QString& text)
@@ -215,7 +267,7 @@ void EditWidget::SetMasked(bool masked)
 {
     // Password, not PasswordEchoOnEdit: that mode clears the whole field on the first key after
     // the focus comes back, and what was typed is lost.
-    reveal_->setChecked(false);
+    ShowRevealState(false);
     reveal_->setVisible(masked);
     setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
 }
@@ -254,6 +306,11 @@ QString EditWidget::Filtered(const QString& typed)
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (IsRevealKey(event) && reveal_->isVisible()) {
+        event->accept();
+        owner_.PeerRevealPressed();
+        return;
+    }
     if (!owner_.OnKeyPress || !WouldInsertText(event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -425,6 +482,7 @@ public:
     void SetText(const std::string& text) override { widget_->SetTextQuietly(ToQt(text)); }
     void SetMaxLength(int length) override { widget_->setMaxLength(length); }
     void SetMasked(bool masked) override { widget_->SetMasked(masked); }
+    void SetRevealed(bool revealed) override { widget_->SetRevealed(revealed); }
 };
 
 template <typename W>

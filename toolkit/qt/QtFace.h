@@ -67,6 +67,7 @@ public:
     EditWidget(TEdit& owner, QWidget* parent);
     void SetTextQuietly(const QString& text);
     void SetMasked(bool masked);
+    void SetRevealed(bool revealed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,6 +78,7 @@ protected:
 
 private:
     QString Filtered(const QString& typed);
+    void ShowRevealState(bool shown);
 
     TEdit& owner_;
     ClickTracker click_;

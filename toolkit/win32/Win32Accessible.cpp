@@ -247,7 +247,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
     {
-        return standard_->get_accKeyboardShortcut(child, shortcut);
+        if (!IsSelf(child) || facts_.shortcut.empty())
+            return standard_->get_accKeyboardShortcut(child, shortcut);
+        return Copy(facts_.shortcut, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return standard_->get_accFocus(child); }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override { return standard_->get_accSelection(children); }

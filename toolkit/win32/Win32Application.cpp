@@ -26,8 +26,8 @@ class Win32Platform : public Platform {
 public:
     Win32Platform()
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);  // the bar classes bring the tooltip the reveal eye shows
         // No class icon: each form says which icon its caption shows (see the form's peer).
         RegisterClass(win32::FormClass, win32::FormProcedure);
         RegisterClass(win32::ClientClass, win32::ContainerProcedure);

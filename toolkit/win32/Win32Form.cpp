@@ -222,6 +222,9 @@ public:
             if (LOWORD(wParam) == WA_INACTIVE) {
                 lastFocus_ = GetFocus();
             } else {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window_, focus))
+                    return 0;  // put on a control as the window was shown: it stays there
                 if (lastFocus_ != nullptr && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_)
                     && IsWindowEnabled(lastFocus_))
                     SetFocus(lastFocus_);

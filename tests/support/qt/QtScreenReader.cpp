@@ -23,12 +23,27 @@ Role RoleOf(QAccessible::Role role)
     }
 }
 
+// The key bound to any of its actions, as the AT-SPI bridge hands it to a screen reader.
+std::string KeyOf(QAccessibleInterface* reader)
+{
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    if (actions == nullptr)
+        return {};
+    for (const QString& action : actions->actionNames()) {
+        for (const QString& key : actions->keyBindingsForAction(action)) {
+            if (!key.isEmpty())
+                return key.toStdString();
+        }
+    }
+    return {};
+}
+
 Heard HearWidget(QWidget* widget)
 {
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
     const QAccessible::State state = reader->state();
     return {RoleOf(reader->role()), reader->text(QAccessible::Name).toStdString(), state.checked != 0,
-            state.focusable != 0, state.passwordEdit != 0};
+            state.focusable != 0, state.passwordEdit != 0, KeyOf(reader)};
 }
 
 QToolButton* RevealOf(const TEdit& edit)

@@ -31,6 +31,7 @@ Qt::Key QtKey(Key key)
     case Key::Down: return Qt::Key_Down;
     case Key::F10: return Qt::Key_F10;
     case Key::Alt: return Qt::Key_Alt;
+    case Key::AltF8: return Qt::Key_F8;
     }
     return Qt::Key_unknown;
 }
@@ -111,16 +112,27 @@ void TypeCharacter(TControl& control, char32_t character, int modifiers)
     QTest::sendKeyEvent(QTest::Click, WidgetOf(control), key, text, qtModifiers);
 }
 
+void Press(QWidget* widget, Key key)
+{
+    if (key != Key::AltF8) {
+        QTest::keyClick(widget, QtKey(key));
+        return;
+    }
+    QTest::keyPress(widget, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_F8, Qt::AltModifier);
+    QTest::keyRelease(widget, Qt::Key_Alt);
+}
+
 void PressKey(TControl& control, Key key)
 {
-    QTest::keyClick(WidgetOf(control), QtKey(key));
+    Press(WidgetOf(control), key);
 }
 
 TControl* PressKeyOnFocus(Key key)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr)
-        QTest::keyClick(focus, QtKey(key));
+        Press(focus, key);
     return FocusedControl();
 }
 

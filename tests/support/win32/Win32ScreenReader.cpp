@@ -48,6 +48,11 @@ Heard HearElement(IAccessible* reader, long id)
         heard.name = win32::Narrow(std::wstring(name, SysStringLen(name)));
         SysFreeString(name);
     }
+    BSTR key = nullptr;
+    if (reader->get_accKeyboardShortcut(element, &key) == S_OK && key != nullptr) {
+        heard.shortcut = win32::Narrow(std::wstring(key, SysStringLen(key)));
+        SysFreeString(key);
+    }
     if (SUCCEEDED(reader->get_accState(element, &value)) && value.vt == VT_I4) {
         heard.checked = (value.lVal & STATE_SYSTEM_CHECKED) != 0;
         heard.focusable = (value.lVal & STATE_SYSTEM_FOCUSABLE) != 0;

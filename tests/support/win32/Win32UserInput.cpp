@@ -60,6 +60,7 @@ UINT VirtualKey(Key key)
     case Key::Down: return VK_DOWN;
     case Key::F10: return VK_F10;
     case Key::Alt: return VK_MENU;
+    case Key::AltF8: return VK_F8;
     }
     return 0;
 }
@@ -97,6 +98,16 @@ void PostKey(HWND window, Key key)
         // follow from the queue: nothing is delivered until the next key is posted.
         PostMessageW(window, WM_SYSKEYDOWN, vk, 1 | scan | (key == Key::Alt ? (1 << 29) : 0));
         PostMessageW(window, WM_SYSKEYUP, vk, 1 | scan | (3u << 30));
+        return;
+    }
+    if (key == Key::AltF8) {
+        // Every key of the chord carries the context bit: Alt is down throughout.
+        const LPARAM alt = static_cast<LPARAM>(MapVirtualKeyW(VK_MENU, MAPVK_VK_TO_VSC)) << 16 | (1 << 29);
+        PostMessageW(window, WM_SYSKEYDOWN, VK_MENU, 1 | alt);
+        PostMessageW(window, WM_SYSKEYDOWN, vk, 1 | scan | (1 << 29));
+        PostMessageW(window, WM_SYSKEYUP, vk, 1 | scan | (1 << 29) | (3u << 30));
+        PostMessageW(window, WM_SYSKEYUP, VK_MENU, 1 | alt | (3u << 30));
+        Pump();
         return;
     }
     HeldShift shift(key == Key::Backtab);
