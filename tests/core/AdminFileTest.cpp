@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -52,6 +54,55 @@ std::string Failure(const std::string& reason)
     return "Не удалось записать файл admins_simple.ini: " + reason;
 }
 
+// The user's state folder, where a file written in place keeps its old content, pointed into a
+// temporary folder for the length of a test.
+class ScopedStateHome {
+public:
+    ScopedStateHome() { Set(home.path().string()); }
+    ~ScopedStateHome() { Set(previous_); }
+    ScopedStateHome(const ScopedStateHome&) = delete;
+    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
+
+    // Where the old content of admins_simple.ini is kept.
+    fs::path KeptCopy() const
+    {
+#ifdef _WIN32
+        return home.path() / "Velmarot" / "admins_simple.ini.bak";
+#else
+        return home.path() / "velmarot" / "admins_simple.ini.bak";
+#endif
+    }
+
+    TempDirectory home;
+
+private:
+#ifdef _WIN32
+    static constexpr const char* Variable = "LOCALAPPDATA";
+#else
+    static constexpr const char* Variable = "XDG_STATE_HOME";
+#endif
+    static std::optional<std::string> Current()
+    {
+        const char* value = std::getenv(Variable);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Set(const std::optional<std::string>& value)
+    {
+#ifdef _WIN32
+        const std::wstring name = fs::path(Variable).wstring();
+        SetEnvironmentVariableW(name.c_str(), value ? fs::path(*value).wstring().c_str() : nullptr);
+        _putenv_s(Variable, value ? value->c_str() : "");
+#else
+        if (value)
+            setenv(Variable, value->c_str(), 1);
+        else
+            unsetenv(Variable);
+#endif
+    }
+
+    std::optional<std::string> previous_ = Current();
+};
+
 class AdminFileTest : public ::testing::Test {
 protected:
     std::string Bytes() const { return ReadFileBytes(path); }
@@ -67,6 +118,7 @@ protected:
         return names;
     }
 
+    ScopedStateHome state;
     TempDirectory directory;
     const std::string path = directory.File(AdminFileName);
     FailingFileSystem files;
@@ -279,13 +331,15 @@ TEST_F(AdminFileTest, NamedPipeOrDeviceInTheFilesPlaceIsRefusedAtOnce)
 
 // Runs `press` in a child process that is not the superuser (root writes into any folder), and
 // returns its exit code.
-int AsAnOrdinaryUser(const fs::path& folder, const std::function<int()>& press)
+int AsAnOrdinaryUser(std::initializer_list<fs::path> folders, const std::function<int()>& press)
 {
     const uid_t nobody = 65534;
     if (geteuid() == 0) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            (void)!chown(entry.path().c_str(), nobody, nobody);
-        (void)!chown(folder.c_str(), nobody, nobody);
+        for (const fs::path& folder : folders) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                (void)!chown(entry.path().c_str(), nobody, nobody);
+            (void)!chown(folder.c_str(), nobody, nobody);
+        }
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -302,7 +356,7 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
 {
     WriteFileBytes(path, OldList);
     fs::permissions(path, fs::perms(0666));
-    const int code = AsAnOrdinaryUser(directory.path(), [&] {
+    const int code = AsAnOrdinaryUser({directory.path(), state.home.path()}, [&] {
         fs::permissions(directory.path(), fs::perms(0555));
         AdminFile run(path, SystemFileSystem());
         const bool first = run.Write(FirstLine, true) == std::nullopt;

@@ -5,12 +5,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/FileSystem.h"
 
 namespace velmarot::testing {
 
-enum class FileStep { Open, Write, Flush, Close, Rename };
+enum class FileStep { Open, Write, Flush, Close, Rename, Attributes, Read };
 
 class FailingFileSystem final : public FileSystem {
 public:
@@ -72,6 +73,25 @@ public:
         return real_.Replace(replacement, target, backup, targetExists);
     }
     void Remove(const std::string& path) override { real_.Remove(path); }
+    FileResult<FileHandle> Lock(const std::string& target) override { return real_.Lock(target); }
+    void Unlock(FileHandle lock) override { real_.Unlock(lock); }
+    FileOutcome TakeOwnerAndAttributes(const std::string& original, FileHandle file) override
+    {
+        if (Fails(FileStep::Attributes))
+            return error_;
+        return real_.TakeOwnerAndAttributes(original, file);
+    }
+    FileResult<std::string> ReadAll(const std::string& path) override
+    {
+        if (Fails(FileStep::Read))
+            return FileResult<std::string>::Failed(error_);
+        return real_.ReadAll(path);
+    }
+    FileResult<std::string> StatePath(const std::string& name) override { return real_.StatePath(name); }
+    std::vector<std::string> StrayTemporariesBeside(const std::string& target) override
+    {
+        return real_.StrayTemporariesBeside(target);
+    }
 
 private:
     bool Fails(FileStep step)
