@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -73,6 +74,16 @@ public:
 #endif
     }
 
+    // What the program's state folder holds.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(KeptCopy().parent_path(), missing))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
     TempDirectory home;
 
 private:
@@ -102,6 +113,27 @@ private:
 
     std::optional<std::string> previous_ = Current();
 };
+
+// Returns once a file written now gets a later time than `path` has: an edit made after this
+// call is one the file's times can tell, however coarse the file system's clock.
+void WaitTillTheFileClockPasses(const std::string& path)
+{
+    const auto then = fs::last_write_time(path);
+    const std::string probe = path + ".clock";
+    do
+        WriteFileBytes(probe, "");
+    while (fs::last_write_time(probe) <= then);
+    fs::remove(probe);
+}
+
+// An edit that keeps the file's length and its index: one byte changed where it lies.
+void EditOneByteInPlace(const std::string& path)
+{
+    WaitTillTheFileClockPasses(path);
+    std::fstream edited(path, std::ios::in | std::ios::out | std::ios::binary);
+    edited.seekp(1);
+    edited.put('X');
+}
 
 class AdminFileTest : public ::testing::Test {
 protected:
@@ -219,6 +251,14 @@ TEST_F(AdminFileTest, AnotherProgramsChangeBetweenTwoPressesStopsTheRun)
              fs::rename(other, p);
          }},
         {"removed", [](const std::string& p) { fs::remove(p); }},
+        {"one byte changed, the length kept", EditOneByteInPlace},
+        {"removed and made again with the same length",
+         [](const std::string& p) {
+             const std::string bytes = ReadFileBytes(p);
+             WaitTillTheFileClockPasses(p);
+             fs::remove(p);
+             WriteFileBytes(p, bytes);  // where the system reuses the index, only the times differ
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -258,6 +298,117 @@ TEST(AdminFileDeathTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole)
     EXPECT_DEATH(file.Write(FirstLine, true), "");
     EXPECT_EQ(ReadFileBytes(path), OldList);
     fs::remove_all(folder);
+}
+
+
+TEST_F(AdminFileTest, ABackupInTheWayIsNamedInTheMessageAndNothingIsChanged)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_directory(path + ".bak");
+    EXPECT_EQ(file.Write(FirstLine, true), "Не удалось записать файл admins_simple.ini.bak: это папка");
+    EXPECT_EQ(Bytes(), OldList);
+    EXPECT_TRUE(fs::is_directory(path + ".bak"));
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+
+// Written in place, every name of the file shows the new list; the old one is kept in the
+// user's state folder, and the completion can say where.
+TEST_F(AdminFileTest, AFileWithSeveralNamesIsWrittenInPlaceWithItsOldContentKept)
+{
+    WriteFileBytes(path, OldList);
+    const std::string other = directory.File("server-admins.ini");
+    fs::create_hard_link(path, other);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(other), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    ASSERT_TRUE(file.KeptCopyPath());
+    EXPECT_TRUE(fs::equivalent(*file.KeptCopyPath(), state.KeptCopy()));
+    EXPECT_EQ(file.KeptCopyNote(), "Прежнее содержимое файла сохранено в " + *file.KeptCopyPath());
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
+
+    // The next run keeps what this one wrote; a run that replaces the file says nothing of a copy.
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), FirstBytes + SecondBytes);
+    fs::remove(other);
+    EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+    EXPECT_EQ(Backup(), FirstBytes);
+}
+
+TEST_F(AdminFileTest, AnOwnerOrAttributesThatCannotBeGivenToANewFileMakeItWrittenInPlace)
+{
+    WriteFileBytes(path, OldList);
+    files.FailAt(FileStep::Attributes, {FileFailure::PermissionDenied, 0});
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_TRUE(file.KeptCopyPath());
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+// Each step of writing in place made to fail: the old content is back under every name, the
+// reason is said, and a press with no copy kept never touches the file.
+TEST_F(AdminFileTest, AFailureWhileWritingInPlacePutsTheOldContentBack)
+{
+    const std::string noCopy =
+        "Не удалось записать файл admins_simple.ini: его можно только переписать на месте, а копию "
+        "прежнего содержимого сохранить не удалось: ";
+    struct Row {
+        const char* name;
+        FileStep step;
+        int nth;
+        FileError error;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"old content not read", FileStep::Read, 1, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+        {"copy not made", FileStep::Open, 1, {FileFailure::NoSpace, 0}, noCopy + "на диске нет места"},
+        {"copy not written", FileStep::Write, 1, {FileFailure::Quota, 0}, noCopy + "превышена дисковая квота"},
+        {"copy not flushed", FileStep::Flush, 1, {FileFailure::InputOutput, 0}, noCopy + "ошибка ввода-вывода"},
+        {"copy not named", FileStep::Rename, 1, {FileFailure::InputOutput, 0}, noCopy + "ошибка ввода-вывода"},
+        {"file not opened", FileStep::Open, 2, {FileFailure::HeldByAnotherProgram, 0},
+         Failure("файл занят другой программой")},
+        {"write", FileStep::Write, 2, {FileFailure::NoSpace, 0}, Failure("на диске нет места")},
+        {"flush", FileStep::Flush, 2, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+        {"close", FileStep::Close, 2, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+    };
+    const std::string other = directory.File("server-admins.ini");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(other);
+        WriteFileBytes(path, OldList);
+        fs::create_hard_link(path, other);
+        fs::remove(state.KeptCopy());
+        AdminFile run(path, files);
+
+        files.FailAt(row.step, row.error, row.nth);
+        EXPECT_EQ(run.Write(FirstLine, true), row.message);
+        EXPECT_EQ(Bytes(), OldList);
+        EXPECT_EQ(ReadFileBytes(other), OldList);
+        EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
+        // The copy is whole or not there; no temporary file of it stays.
+        EXPECT_EQ(state.Names(), row.nth == 1 ? std::set<std::string>{}
+                                              : std::set<std::string>{"admins_simple.ini.bak"});
+
+        EXPECT_EQ(run.Write(FirstLine, true), std::nullopt);
+        EXPECT_EQ(ReadFileBytes(other), FirstBytes);
+        EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    }
+}
+
+TEST_F(AdminFileTest, AStateFolderThatCannotBeMadeRefusesTheWriteInPlace)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, directory.File("server-admins.ini"));
+    WriteFileBytes(state.KeptCopy().parent_path(), "a file where the folder should be");
+    const std::optional<std::string> said = file.Write(FirstLine, true);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->rfind(Failure("его можно только переписать на месте"), 0), 0u) << *said;
+    EXPECT_EQ(Bytes(), OldList);
 }
 
 #ifdef _WIN32

@@ -23,6 +23,12 @@ public:
         remaining_ = nth;
     }
     void RunInstead(std::function<void()> instead) { instead_ = std::move(instead); }
+    // The first time `step` is reached, runs `pause` and then does the step for real.
+    void PauseAt(FileStep step, std::function<void()> pause)
+    {
+        pauseStep_ = step;
+        pause_ = std::move(pause);
+    }
 
     FileResult<std::string> FullPath(const std::string& path) override { return real_.FullPath(path); }
     FileResult<FileInfo> Inspect(const std::string& path) override { return real_.Inspect(path); }
@@ -96,6 +102,10 @@ public:
 private:
     bool Fails(FileStep step)
     {
+        if (pauseStep_ == step) {
+            pauseStep_.reset();
+            pause_();
+        }
         if (step_ != step || --remaining_ != 0)
             return false;
         step_.reset();
@@ -109,6 +119,8 @@ private:
     FileError error_;
     int remaining_ = 0;
     std::function<void()> instead_;
+    std::optional<FileStep> pauseStep_;
+    std::function<void()> pause_;
 };
 
 }  // namespace velmarot::testing
