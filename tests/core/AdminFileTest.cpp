@@ -18,7 +18,9 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #endif
 #ifdef __linux__
 #include <sched.h>
+#include <sys/xattr.h>
 #endif
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -522,6 +525,275 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
+
+
+// The exit code of `press` run in a child process, or 128 + the signal that ended it.
+int InAChild(const std::function<int()>& press)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(press());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(AdminFileTest, ASymbolicLinkToItselfIsSaidInWords)
+{
+    fs::create_symlink(AdminFileName, path);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("слишком много символических ссылок (ссылка на саму себя?)"));
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+// Under a file size limit the write fails instead of the process being ended, and the half
+// line it put in is cut back.
+TEST_F(AdminFileTest, AFileSizeLimitIsSaidAndNoHalfLineStays)
+{
+    const int code = InAChild([&] {
+        AdminFile run(path, SystemFileSystem());
+        if (run.Write(FirstLine, true) != std::nullopt)
+            return 1;
+        const rlimit limit{FirstBytes.size() + 4, FirstBytes.size() + 4};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool said = run.Write(SecondLine, false) == Failure("файл слишком большой");
+        return said && ReadFileBytes(path) == FirstBytes ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the first line failed; 2: not said or not cut back; 128+: ended by a signal";
+    EXPECT_EQ(Bytes(), FirstBytes);
+}
+
+// Another copy of the program in the middle of replacing the file holds the folder: this run's
+// next admin waits for it and is refused, rather than being told "done" for a line that would
+// end up only in the backup.
+TEST_F(AdminFileTest, AnotherCopyReplacingTheFileKeepsThisRunFromAddingToIt)
+{
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    int paused[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(paused), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        FailingFileSystem other;
+        other.PauseAt(FileStep::Flush, [&] {
+            char signal = 'p';
+            (void)!write(paused[1], &signal, 1);
+            (void)!read(goOn[0], &signal, 1);
+        });
+        _exit(AdminFile(path, other).Write(SecondLine, true) == std::nullopt ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(paused[0], &signal, 1), 1);
+    EXPECT_EQ(file.Write(SecondLine, false), Failure("файл занят другой программой"));
+    EXPECT_EQ(Bytes(), FirstBytes);
+    ASSERT_EQ(write(goOn[1], &signal, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int end : {paused[0], paused[1], goOn[0], goOn[1]})
+        close(end);
+
+    EXPECT_EQ(Bytes(), SecondBytes);
+    EXPECT_EQ(Backup(), FirstBytes);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+}
+
+// A press killed half way leaves its temporary file (it may hold a password); the next press in
+// that folder removes what a writer that is gone left, and nothing else.
+TEST_F(AdminFileTest, WhatAKilledPressLeftIsRemovedByTheNextOne)
+{
+    WriteFileBytes(path, OldList);
+    const int code = InAChild([&] {
+        FailingFileSystem killed;
+        killed.FailAt(FileStep::Rename, {});
+        killed.RunInstead([] { std::abort(); });
+        AdminFile(path, killed).Write(FirstLine, true);
+        return 0;
+    });
+    ASSERT_EQ(code, 128 + SIGABRT);
+    std::set<std::string> left = Names();
+    left.erase("admins_simple.ini");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string strayNew = *left.begin();
+    ASSERT_EQ(strayNew.rfind(".admins_simple.ini.new-", 0), 0u) << strayNew;
+
+    const std::string gone = strayNew.substr(std::string(".admins_simple.ini.new-").size());
+    const std::string goneWriter = gone.substr(0, gone.find('-'));
+    const std::string living = std::to_string(getpid());
+    const std::set<std::string> kept = {
+        ".admins_simple.ini.new-" + living + "-5.tmp",      // a writer still at work
+        ".admins_simple.ini.bak-" + goneWriter + "-5.tmp.keep",  // not our name
+        ".admins_simple.ini.old-" + goneWriter + "-5.tmp",
+        ".server.ini.new-" + goneWriter + "-5.tmp",
+        "admins_simple.ini.new-" + goneWriter + "-5.tmp",
+    };
+    for (const std::string& name : kept)
+        WriteFileBytes(directory.File(name), "user's");
+    WriteFileBytes(directory.File(".admins_simple.ini.bak-" + goneWriter + "-6.tmp"), OldList);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    std::set<std::string> expected = kept;
+    expected.insert({"admins_simple.ini", "admins_simple.ini.bak"});
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Bytes(), FirstBytes);
+}
+
+// Killed while writing in place, the file may be cut: its old content is in the state folder.
+TEST_F(AdminFileTest, APressKilledWhileWritingInPlaceLeavesTheOldContentKept)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, directory.File("server-admins.ini"));
+    const int code = InAChild([&] {
+        FailingFileSystem killed;
+        killed.FailAt(FileStep::Write, {}, 2);
+        killed.RunInstead([] { std::abort(); });
+        AdminFile(path, killed).Write(FirstLine, true);
+        return 0;
+    });
+    ASSERT_EQ(code, 128 + SIGABRT);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+}
+
+// The old file's group, not root's, is the one its group bits let read.
+TEST_F(AdminFileTest, AsTheSuperuserTheNewFileKeepsTheOldOnesOwnerGroupAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser gives a file to another user";
+    const uid_t server = 65534;
+    WriteFileBytes(path, OldList);
+    ASSERT_EQ(chown(path.c_str(), server, server), 0);
+    ASSERT_EQ(chmod(path.c_str(), 02640), 0);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, server);
+    EXPECT_EQ(status.st_gid, server);
+    EXPECT_EQ(status.st_mode & 07777, 02640u);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(Backup(), OldList);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+}
+
+// A writer that may write the file but not give a new one its owner writes it in place.
+TEST_F(AdminFileTest, AFileOfAnotherUserIsWrittenInPlaceAndKeepsItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser makes a file of another user";
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(directory.path(), fs::perms(0777));
+    const int code = AsAnOrdinaryUser({state.home.path()}, [&] {
+        AdminFile run(path, SystemFileSystem());
+        const bool written = run.Write(FirstLine, true) == std::nullopt && run.Write(SecondLine, false) == std::nullopt;
+        return written && run.KeptCopyPath() ? 0 : 1;
+    });
+    fs::permissions(directory.path(), fs::perms(0755));
+    EXPECT_EQ(code, 0);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+#ifdef __linux__
+std::optional<std::string> Attribute(const std::string& path, const char* name)
+{
+    char value[256];
+    const ssize_t length = getxattr(path.c_str(), name, value, sizeof value);
+    return length < 0 ? std::nullopt : std::optional<std::string>(std::string(value, static_cast<std::size_t>(length)));
+}
+
+// A POSIX access list as the system keeps it in its extended attribute: the owner, the group,
+// one named user, the mask and the others.
+std::string AccessList(std::uint32_t namedUser, std::uint16_t namedPermissions, std::uint16_t mask)
+{
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    const std::uint32_t none = 0xFFFFFFFF;
+    const Entry entries[] = {{0x01, 6, none}, {0x02, namedPermissions, namedUser}, {0x04, 4, none},
+                             {0x10, mask, none}, {0x20, 0, none}};
+    std::string bytes(4, '\0');
+    bytes[0] = 2;  // the version
+    for (const Entry& entry : entries)
+        bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    return bytes;
+}
+
+TEST_F(AdminFileTest, TheOldFilesExtendedAttributesAndAccessListAreKept)
+{
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0640));
+    const std::string note = "game server";
+    const std::string access = AccessList(12345, 4, 4);
+    const bool notes = setxattr(path.c_str(), "user.velmarot.note", note.data(), note.size(), 0) == 0;
+    const bool lists = setxattr(path.c_str(), "system.posix_acl_access", access.data(), access.size(), 0) == 0;
+    if (!notes && !lists)
+        GTEST_SKIP() << "the temporary folder's file system keeps no extended attributes";
+    const std::optional<std::string> accessBefore = Attribute(path, "system.posix_acl_access");
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+    if (notes) {
+        EXPECT_EQ(Attribute(path, "user.velmarot.note"), note);
+    }
+    if (lists) {
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), accessBefore);
+    }
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+}
+
+// The folder's default access list would give the new file readers the old one did not have.
+TEST_F(AdminFileTest, AFolderDefaultAccessListWidensNothing)
+{
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0600));
+    const std::string widening = AccessList(12345, 6, 6);
+    if (setxattr(directory.path().c_str(), "system.posix_acl_default", widening.data(), widening.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+}
+
+// The previous backup is given up only once the new file is in place. The rename over the file
+// made to fail for real: a file mounted over it, in a mount namespace of a child.
+TEST_F(AdminFileTest, AReplaceThatFailsLeavesThePreviousBackup)
+{
+    const std::string previous = "\"STEAM_0:0:1\" \"z\"\r\n";
+    const std::string cover = directory.File("cover.ini");
+    const int code = InAChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return 77;
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        WriteFileBytes(path, OldList);
+        WriteFileBytes(path + ".bak", previous);
+        WriteFileBytes(cover, OldList);
+        if (mount(cover.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return 77;
+        const std::set<std::string> before = Names();
+        AdminFile run(path, SystemFileSystem());
+        const bool said = run.Write(FirstLine, true) == Failure("файл занят другой программой");
+        const bool kept = ReadFileBytes(path + ".bak") == previous && ReadFileBytes(path) == OldList
+                          && Names() == before;
+        umount(path.c_str());
+        const bool retried = run.Write(FirstLine, true) == std::nullopt && ReadFileBytes(path) == FirstBytes
+                             && ReadFileBytes(path + ".bak") == OldList && Names() == before;
+        return said ? (kept ? (retried ? 0 : 3) : 2) : 1;
+    });
+    if (code == 77)
+        GTEST_SKIP() << "no file can be mounted over another here";
+    EXPECT_EQ(code, 0) << "1: not said; 2: the backup or the file changed, or a temporary stayed; 3: the retry";
+}
+#endif
 
 #ifdef __linux__
 // A device really full: a tiny file system of its own, mounted in a mount namespace of a child.
