@@ -654,6 +654,19 @@ TEST_F(AdminFileTest, APressKilledWhileWritingInPlaceLeavesTheOldContentKept)
     EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
 }
 
+// A rename between two names of one file does nothing: the temporary link is removed anyway.
+TEST_F(AdminFileTest, AReplaceWhoseBackupIsAlreadyTheSameFileLeavesNoTemporaryLink)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, path + ".bak");
+    const std::string replacement = directory.File("new.ini");
+    WriteFileBytes(replacement, FirstBytes);
+    EXPECT_EQ(SystemFileSystem().Replace(replacement, path, path + ".bak", true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(Backup(), OldList);
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+
 // The old file's group, not root's, is the one its group bits let read.
 TEST_F(AdminFileTest, AsTheSuperuserTheNewFileKeepsTheOldOnesOwnerGroupAndMode)
 {
