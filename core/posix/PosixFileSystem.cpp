@@ -206,7 +206,7 @@ FileOutcome FlushFolder(const std::string& path)
 {
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return LastError();
+        return errno == EACCES ? std::nullopt : std::optional(LastError());  // a folder we may not read
     FileOutcome failure;
     if (::fsync(folder) != 0 && errno != EINVAL)  // EINVAL: a file system that cannot
         failure = LastError();
