@@ -1,6 +1,8 @@
 // Writing admins_simple.ini so that a failure at any step, or the program killed at any moment,
-// leaves the old file whole: a complete new file renamed over it, or one line added to the file
-// this run wrote. Line feeds are stored as CR LF on every platform.
+// leaves the old file whole: a complete new file renamed over it, one line added to the file
+// this run wrote, or, where the file must be written in place, its old content kept aside first.
+// Every press holds the folder's lock, so two copies of the program take turns. Line feeds are
+// stored as CR LF on every platform.
 #include "core/AdminFile.h"
 
 #include <utility>
@@ -20,9 +22,37 @@ std::string WithCrLf(const AdminLine& line)
     return bytes;
 }
 
-std::string FailureMessage(const FileError& error)
+std::string BackupName()
 {
-    return std::string("Не удалось записать файл ") + AdminFileName + ": " + ReasonText(error);
+    return std::string(AdminFileName) + BackupSuffix;
+}
+
+std::string FailureMessage(const FileError& error, const std::string& file = AdminFileName)
+{
+    std::string message("Не удалось записать файл ");
+    return message.append(file).append(": ").append(ReasonText(error));
+}
+
+std::string NoKeptCopyMessage(const FileError& error)
+{
+    std::string message("Не удалось записать файл ");
+    message.append(AdminFileName);
+    message.append(": его можно только переписать на месте, а копию прежнего содержимого сохранить не удалось: ");
+    return message.append(ReasonText(error));
+}
+
+std::string KeptCopyText(const std::string& path)
+{
+    return std::string("Прежнее содержимое файла сохранено в ").append(path);
+}
+
+// The failure, and where the old content is when it could not be written back.
+std::string FailureWithKeptCopy(const FileError& error, bool putBack, const std::string& kept)
+{
+    std::string message = FailureMessage(error);
+    if (!putBack)
+        message.append("\n").append(KeptCopyText(kept));
+    return message;
 }
 
 // Only a regular file, or none, is ever written.
@@ -37,45 +67,105 @@ FileOutcome RefusalOfKind(const FileInfo& info)
     return std::nullopt;
 }
 
+// The backup is renamed over, never written: only what is in its place matters.
+FileOutcome RefusalOfBackupKind(const FileInfo& info)
+{
+    FileInfo kind = info;
+    kind.notWritable.reset();
+    return RefusalOfKind(kind);
+}
+
+// The folder's lock for the length of one press.
+class PressLock {
+public:
+    PressLock(FileSystem& files, const std::string& target) : files_(files), lock_(files.Lock(target)) {}
+    ~PressLock()
+    {
+        if (lock_)
+            files_.Unlock(*lock_.value);
+    }
+    PressLock(const PressLock&) = delete;
+    PressLock& operator=(const PressLock&) = delete;
+
+    std::optional<FileError> Refusal() const { return lock_ ? std::nullopt : std::optional(lock_.error); }
+
+private:
+    FileSystem& files_;
+    FileResult<FileHandle> lock_;
+};
+
 }  // namespace
+
+std::optional<std::string> AdminFile::KeptCopyNote() const
+{
+    if (!keptCopy_)
+        return std::nullopt;
+    return KeptCopyText(*keptCopy_);
+}
 
 std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun)
 {
     const std::string bytes = WithCrLf(line);
+    if (!firstOfRun && !written_)
+        return ChangedByAnotherProgramMessage;
+    std::string target;
+    if (firstOfRun) {
+        const FileResult<std::string> full = files_.FullPath(path_);
+        if (!full)
+            return FailureMessage(full.error);
+        target = *full.value;
+    } else {
+        target = written_->path;
+    }
+    const PressLock lock(files_, target);
+    if (std::optional<FileError> refusal = lock.Refusal())
+        return FailureMessage(*refusal);
+    RemoveStrayTemporaries(target);
     if (!firstOfRun)
         return Append(bytes);
-    if (FileOutcome failure = ReplaceWith(bytes))
-        return FailureMessage(*failure);
-    return std::nullopt;
+    keptCopy_.reset();
+    return ReplaceWith(target, bytes);
 }
 
-FileOutcome AdminFile::ReplaceWith(const std::string& bytes)
+AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::string& bytes)
 {
-    const FileResult<std::string> full = files_.FullPath(path_);
-    if (!full)
-        return full.error;
-    const FileResult<FileInfo> old = files_.Inspect(*full.value);
+    const FileResult<FileInfo> old = files_.Inspect(target);
     if (!old)
-        return old.error;
+        return FailureMessage(old.error);
     if (FileOutcome refusal = RefusalOfKind(*old.value))
-        return refusal;
+        return FailureMessage(*refusal);
+    const std::string backup = target + BackupSuffix;
+    const FileResult<FileInfo> previousBackup = files_.Inspect(backup);
+    if (!previousBackup)
+        return FailureMessage(previousBackup.error, BackupName());
+    if (FileOutcome refusal = RefusalOfBackupKind(*previousBackup.value))
+        return FailureMessage(*refusal, BackupName());
     const bool oldExists = old.value->kind == FileKind::Regular;
+    // Every name of the file goes on showing the same list.
+    if (oldExists && old.value->names > 1)
+        return WriteInPlace(target, bytes);
 
     std::string temporary;
-    const FileResult<FileHandle> made = files_.CreateBeside(*full.value, *old.value, temporary);
+    const FileResult<FileHandle> made = files_.CreateBeside(target, *old.value, temporary);
     if (!made) {
         // A folder that takes no new file may still hold a file that can be written.
         if (oldExists && made.error.failure == FileFailure::PermissionDenied)
-            return WriteInPlace(*full.value, bytes);
-        return made.error;
+            return WriteInPlace(target, bytes);
+        return FailureMessage(made.error);
     }
     const FileHandle file = *made.value;
-    auto abandon = [&](FileError error, bool closed) -> FileOutcome {
+    auto abandon = [&](FileError error, bool closed) -> Refusal {
         if (!closed)
             files_.Close(file);
         files_.Remove(temporary);
-        return error;
+        return FailureMessage(error);
     };
+    // A new file that could not be the old one's in all but content would lock the server out.
+    if (oldExists && files_.TakeOwnerAndAttributes(target, file)) {
+        files_.Close(file);
+        files_.Remove(temporary);
+        return WriteInPlace(target, bytes);
+    }
     if (FileOutcome failure = files_.Write(file, bytes))
         return abandon(*failure, false);
     if (FileOutcome failure = files_.Flush(file))
@@ -83,24 +173,30 @@ FileOutcome AdminFile::ReplaceWith(const std::string& bytes)
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (FileOutcome failure = files_.Close(file))
         return abandon(*failure, true);
-    if (FileOutcome failure =
-            files_.Replace(temporary, *full.value, *full.value + BackupSuffix, oldExists))
+    if (FileOutcome failure = files_.Replace(temporary, target, backup, oldExists))
         return abandon(*failure, true);
 
     // Some platforms give the file that took the old one's place the old one's index.
-    const FileResult<FileInfo> now = files_.Inspect(*full.value);
+    const FileResult<FileInfo> now = files_.Inspect(target);
     FileIdentity written = identity ? *identity.value : FileIdentity{};
     if (now && now.value->kind == FileKind::Regular)
         written = now.value->identity;
-    written_ = Written{*full.value, written};
+    written_ = Written{target, written};
     return std::nullopt;
 }
 
-FileOutcome AdminFile::WriteInPlace(const std::string& path, const std::string& bytes)
+AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::string& bytes)
 {
+    const FileResult<std::string> old = files_.ReadAll(path);
+    if (!old)
+        return FailureMessage(old.error);
+    const FileResult<std::string> kept = KeepOldContent(*old.value);
+    if (!kept)
+        return NoKeptCopyMessage(kept.error);
+
     const FileResult<FileHandle> opened = files_.OpenExisting(path);
     if (!opened)
-        return opened.error;
+        return FailureMessage(opened.error);
     const FileHandle file = *opened.value;
     FileOutcome failure = files_.Truncate(file, 0);
     if (!failure)
@@ -108,30 +204,74 @@ FileOutcome AdminFile::WriteInPlace(const std::string& path, const std::string& 
     if (!failure)
         failure = files_.Flush(file);
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
+    if (!failure && !identity)
+        failure = identity.error;
     if (failure) {
-        files_.Truncate(file, 0);  // no half line stays behind
+        const FileOutcome putBack = PutBack(file, *old.value);
         files_.Close(file);
-        return failure;
+        return FailureWithKeptCopy(*failure, !putBack, *kept.value);
     }
-    if (FileOutcome closeFailure = files_.Close(file))
-        return closeFailure;
-    written_ = Written{path, identity ? *identity.value : FileIdentity{0, 0, bytes.size()}};
+    if (FileOutcome closeFailure = files_.Close(file)) {
+        const FileResult<FileHandle> again = files_.OpenExisting(path);
+        const bool putBack = again && !PutBack(*again.value, *old.value);
+        if (again)
+            files_.Close(*again.value);
+        return FailureWithKeptCopy(*closeFailure, putBack, *kept.value);
+    }
+    written_ = Written{path, *identity.value};
+    keptCopy_ = *kept.value;
     return std::nullopt;
 }
 
-void AdminFile::CutBack(const std::string& path, std::uint64_t length)
+// The old content, whole on the disk, in the user's state folder; the copy of an earlier press
+// gives way only once this one is complete.
+FileResult<std::string> AdminFile::KeepOldContent(const std::string& content)
 {
-    const FileResult<FileHandle> opened = files_.OpenExisting(path);
-    if (!opened)
-        return;  // the failure already reported is the one worth saying
-    files_.Truncate(*opened.value, length);
-    files_.Close(*opened.value);
+    const FileResult<std::string> place = files_.StatePath(BackupName());
+    if (!place)
+        return place;
+    RemoveStrayTemporaries(*place.value);
+    FileInfo ownerOnly;
+    ownerOnly.kind = FileKind::Regular;
+    ownerOnly.permissions = 0600;
+    std::string temporary;
+    const FileResult<FileHandle> made = files_.CreateBeside(*place.value, ownerOnly, temporary);
+    if (!made)
+        return FileResult<std::string>::Failed(made.error);
+    FileOutcome failure = files_.Write(*made.value, content);
+    if (!failure)
+        failure = files_.Flush(*made.value);
+    const FileOutcome closed = files_.Close(*made.value);
+    if (!failure)
+        failure = closed;
+    if (!failure)
+        failure = files_.Replace(temporary, *place.value, *place.value + BackupSuffix, false);
+    if (failure) {
+        files_.Remove(temporary);
+        return FileResult<std::string>::Failed(*failure);
+    }
+    return place;
 }
 
-std::optional<std::string> AdminFile::Append(const std::string& bytes)
+FileOutcome AdminFile::PutBack(FileHandle file, const std::string& content)
 {
-    if (!written_)
-        return ChangedByAnotherProgramMessage;
+    FileOutcome failure = files_.Truncate(file, 0);
+    if (!failure)
+        failure = files_.Write(file, content);
+    if (!failure)
+        failure = files_.Flush(file);
+    return failure;
+}
+
+// What a killed press of ours left: a new file that may hold a password, a backup link.
+void AdminFile::RemoveStrayTemporaries(const std::string& target)
+{
+    for (const std::string& stray : files_.StrayTemporariesBeside(target))
+        files_.Remove(stray);
+}
+
+AdminFile::Refusal AdminFile::Append(const std::string& bytes)
+{
     const FileResult<FileInfo> now = files_.Inspect(written_->path);
     if (!now)
         return FailureMessage(now.error);
@@ -146,23 +286,41 @@ std::optional<std::string> AdminFile::Append(const std::string& bytes)
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (!identity || *identity.value != written_->identity) {
         files_.Close(file);
-        return identity ? std::optional<std::string>(ChangedByAnotherProgramMessage)
-                        : FailureMessage(identity.error);
+        return identity ? Refusal(ChangedByAnotherProgramMessage) : FailureMessage(identity.error);
     }
     FileOutcome failure = files_.Write(file, bytes);
     if (!failure)
         failure = files_.Flush(file);
+    // What the next press compares with: the length and times this write gave the file.
+    const FileResult<FileIdentity> after = files_.IdentityOf(file);
+    if (!failure && !after)
+        failure = after.error;
     if (failure) {
-        files_.Truncate(file, written_->identity.size);  // no half line stays behind
+        CutBack(file);
         files_.Close(file);
         return FailureMessage(*failure);
     }
     if (FileOutcome closeFailure = files_.Close(file)) {
-        CutBack(written_->path, written_->identity.size);
+        const FileResult<FileHandle> again = files_.OpenExisting(written_->path);
+        if (again) {
+            CutBack(*again.value);
+            files_.Close(*again.value);
+        }
         return FailureMessage(*closeFailure);
     }
-    written_->identity.size += bytes.size();
+    written_->identity = *after.value;
     return std::nullopt;
+}
+
+// No half line stays behind. The cut gave the file new times: what this run wrote is the file
+// as the cut left it, so the next press can still add to it.
+void AdminFile::CutBack(FileHandle file)
+{
+    if (files_.Truncate(file, written_->identity.size))
+        return;
+    const FileResult<FileIdentity> cut = files_.IdentityOf(file);
+    if (cut && cut.value->size == written_->identity.size)
+        written_->identity = *cut.value;
 }
 
 }  // namespace velmarot

@@ -1,6 +1,9 @@
 // The output file of a run. The first admin's line goes into a new file beside the old one,
 // which replaces it only once it is complete on the disk (the old one kept as .bak); later
 // admins add to it only while it is still the file this run wrote, as long as this run left it.
+// A file that cannot be replaced whole (its folder takes no new file, it has more than one name,
+// or a new file could not get its owner and attributes) is written in place, its old content
+// first kept in the user's state folder and written back on any failure.
 #pragma once
 
 #include <cstdint>
@@ -33,20 +36,30 @@ public:
     // Where the last written line went: absolute, symbolic links followed.
     const std::string& FullPath() const { return written_ ? written_->path : path_; }
 
+    // Where this run's first admin kept the old content, when the file was written in place.
+    const std::optional<std::string>& KeptCopyPath() const { return keptCopy_; }
+    // The line the completion adds about it, when there is one.
+    std::optional<std::string> KeptCopyNote() const;
+
 private:
     struct Written {
         std::string path;
         FileIdentity identity;
     };
+    using Refusal = std::optional<std::string>;  // the message to show, when the press failed
 
-    FileOutcome ReplaceWith(const std::string& bytes);
-    FileOutcome WriteInPlace(const std::string& path, const std::string& bytes);
-    std::optional<std::string> Append(const std::string& bytes);
-    void CutBack(const std::string& path, std::uint64_t length);
+    Refusal ReplaceWith(const std::string& target, const std::string& bytes);
+    Refusal WriteInPlace(const std::string& path, const std::string& bytes);
+    FileResult<std::string> KeepOldContent(const std::string& content);
+    FileOutcome PutBack(FileHandle file, const std::string& content);
+    Refusal Append(const std::string& bytes);
+    void CutBack(FileHandle file);
+    void RemoveStrayTemporaries(const std::string& target);
 
     std::string path_;
     FileSystem& files_;
     std::optional<Written> written_;
+    std::optional<std::string> keptCopy_;
 };
 
 }  // namespace velmarot

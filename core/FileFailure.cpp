@@ -22,6 +22,9 @@ constexpr ReasonRow Reasons[] = {
     {FileFailure::NameTooLong, "слишком длинное имя файла"},
     {FileFailure::NoSuchFolder, "нет такой папки"},
     {FileFailure::InputOutput, "ошибка ввода-вывода"},
+    {FileFailure::LinkLoop, "слишком много символических ссылок (ссылка на саму себя?)"},
+    {FileFailure::StaleHandle, "сетевой файл больше не доступен (устаревший дескриптор)"},
+    {FileFailure::NotReady, "устройство не готово"},
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ enum class FileFailure {
     NameTooLong,
     NoSuchFolder,
     InputOutput,
+    LinkLoop,
+    StaleHandle,
+    NotReady,
     Other,  // named by its number
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FileFailure.h"
 
@@ -27,11 +28,14 @@ struct FileResult {
 
 enum class FileKind { Missing, Regular, Folder, Other };
 
-// Which file, and how long: a file another program replaced or wrote to differs in one of these.
+// Which file, how long and when last changed: a file another program replaced or wrote to
+// differs in one of these, even an edit that kept the length or a new file that got the old index.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t index = 0;  // the inode, or Windows' file index
     std::uint64_t size = 0;
+    std::int64_t modified = 0;  // the platform's finest clock: nanoseconds, or Windows' 100-ns ticks
+    std::int64_t changed = 0;   // the status change, where the platform has one
     bool operator==(const FileIdentity&) const = default;
 };
 
@@ -39,6 +43,7 @@ struct FileInfo {
     FileKind kind = FileKind::Missing;
     FileIdentity identity;
     std::uint32_t permissions = 0;          // POSIX mode bits of a regular file
+    std::uint64_t names = 1;                // hard links: more than one name shares the content
     std::optional<FileError> notWritable;   // why this process may not write the file, if so
 };
 
@@ -57,12 +62,13 @@ public:
     // What is at `path` now, read without opening it for writing and without blocking.
     virtual FileResult<FileInfo> Inspect(const std::string& path) = 0;
 
-    // A new file beside `target`, under a name no user file has, made exclusively, with the
-    // permissions of `like` (a new file's usual ones when it is missing). Sets `madePath`.
+    // A new file beside `target`, under a name no user file has, made exclusively, open to its
+    // owner alone when `like` is a file (its whole mode comes with TakeOwnerAndAttributes), with a
+    // new file's usual permissions when `like` is missing. Sets `madePath`.
     virtual FileResult<FileHandle> CreateBeside(const std::string& target, const FileInfo& like,
                                                 std::string& madePath) = 0;
     // An existing regular file, for writing at its end; anything else is refused without
-    // blocking. Another writer of ours waits for the handle to be closed, or is refused.
+    // blocking.
     virtual FileResult<FileHandle> OpenExisting(const std::string& path) = 0;
     virtual FileResult<FileIdentity> IdentityOf(FileHandle file) = 0;
     // All of `bytes`, at the end of the file.
@@ -73,11 +79,35 @@ public:
     virtual FileOutcome Close(FileHandle file) = 0;
 
     // Puts `replacement` in `target`'s place in one step. An existing target is kept as
-    // `backup` first (one generation), so that at every moment the old content has a name.
+    // `backup` (one generation), so that at every moment the old content has a name; a replace
+    // that fails leaves the previous backup as it was.
     virtual FileOutcome Replace(const std::string& replacement, const std::string& target,
                                 const std::string& backup, bool targetExists) = 0;
     virtual void Remove(const std::string& path) = 0;
+
+    // Held while this process changes `target` or its backup, and kept across the replace:
+    // another copy of the program waits for it a moment, or is refused. Where the platform has
+    // no such lock, a handle that holds nothing.
+    virtual FileResult<FileHandle> Lock(const std::string& target) = 0;
+    virtual void Unlock(FileHandle lock) = 0;
+    // Gives `file` what `original` has besides its content: owner, group, extended attributes
+    // (the access list among them) and the exact mode. Fails where any of it cannot be given.
+    virtual FileOutcome TakeOwnerAndAttributes(const std::string& original, FileHandle file) = 0;
+    // The whole content of an existing regular file.
+    virtual FileResult<std::string> ReadAll(const std::string& path) = 0;
+    // A file named `name` in the user's own folder for the program's state, the folder made
+    // if missing.
+    virtual FileResult<std::string> StatePath(const std::string& name) = 0;
+    // Temporary files of ours beside `target` whose writer has ended: left by a killed press.
+    virtual std::vector<std::string> StrayTemporariesBeside(const std::string& target) = 0;
 };
+
+// The name of a temporary file of ours for the file named `fileName`: hidden, with a part no one
+// would type, and the writing process's id, by which a stray one is known.
+std::string TemporaryName(std::string_view fileName, std::string_view what, std::uint64_t writer,
+                          std::uint64_t unique);
+// The writer's process id when `name` is exactly such a name for `fileName`.
+std::optional<std::uint64_t> WriterOfTemporary(std::string_view name, std::string_view fileName);
 
 // The platform's own file system.
 FileSystem& SystemFileSystem();

@@ -4,6 +4,7 @@
 #include "core/FileSystem.h"
 
 #include <string>
+#include <vector>
 
 #include "core/windows/Utf16.h"
 #include "core/windows/Windows.h"
@@ -75,19 +76,22 @@ std::string UniqueNameBeside(const std::string& target, const char* what)
     static unsigned counter = 0;
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
-    const unsigned long long mixed = static_cast<unsigned long long>(GetCurrentProcessId()) * 2654435761ULL
-                                     ^ static_cast<unsigned long long>(now.QuadPart) ^ (++counter * 40503ULL);
+    const unsigned long long mixed = static_cast<unsigned long long>(now.QuadPart) ^ (++counter * 2654435761ULL);
     const std::size_t slash = LastSeparator(target);
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + "." + what + "-" + std::to_string(mixed % 1000000007ULL) + ".tmp";
+    return folder + TemporaryName(name, what, GetCurrentProcessId(), mixed % 1000000007ULL);
 }
 
 FileIdentity IdentityFrom(const BY_HANDLE_FILE_INFORMATION& information)
 {
+    const FILETIME& written = information.ftLastWriteTime;
     return {information.dwVolumeSerialNumber,
             (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow,
-            (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow};
+            (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow,
+            static_cast<std::int64_t>((static_cast<std::uint64_t>(written.dwHighDateTime) << 32)
+                                      | written.dwLowDateTime),
+            0};
 }
 
 // A regular file on a disk: no console, no pipe, no device.
@@ -138,8 +142,10 @@ public:
         const bool known = GetFileInformationByHandle(handle, &information) != 0;
         CloseHandle(handle);
         info.kind = disk ? FileKind::Regular : FileKind::Other;
-        if (known)
+        if (known) {
             info.identity = IdentityFrom(information);
+            info.names = information.nNumberOfLinks;
+        }
         if (attributes & FILE_ATTRIBUTE_READONLY)
             info.notWritable = FileError{FileFailure::ReadOnlyFile, 0};
         return {info, {}};
@@ -251,7 +257,115 @@ public:
 
     void Remove(const std::string& path) override { DeleteFileW(Wide(path).c_str()); }
 
+    // ---- Added with the folder's lock, the kept copy and stray temporaries ----
+
+    // A mutex named after the folder: it outlives any rename in it, and a copy of the program
+    // that was killed gives it up.
+    FileResult<FileHandle> Lock(const std::string& target) override
+    {
+        const HANDLE mutex = CreateMutexW(nullptr, FALSE, LockName(target).c_str());
+        if (mutex == nullptr)
+            return {FileHandle{}, {}};  // no lock to be had: nothing to wait for
+        const DWORD waited = WaitForSingleObject(mutex, 1000);
+        if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+            return {Wrapped(mutex), {}};
+        CloseHandle(mutex);
+        return FileResult<FileHandle>::Failed(ErrorOf(ERROR_SHARING_VIOLATION));
+    }
+
+    void Unlock(FileHandle lock) override
+    {
+        if (lock.value == -1)
+            return;
+        ReleaseMutex(Native(lock));
+        CloseHandle(Native(lock));
+    }
+
+    // The replace keeps the old file's security and attributes itself.
+    FileOutcome TakeOwnerAndAttributes(const std::string&, FileHandle) override { return std::nullopt; }
+
+    FileResult<std::string> ReadAll(const std::string& path) override
+    {
+        const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return FileResult<std::string>::Failed(LastError());
+        std::string content;
+        char buffer[16384];
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
+                const FileError error = LastError();
+                CloseHandle(handle);
+                return FileResult<std::string>::Failed(error);
+            }
+            if (got == 0)
+                break;
+            content.append(buffer, got);
+        }
+        CloseHandle(handle);
+        return {content, {}};
+    }
+
+    FileResult<std::string> StatePath(const std::string& name) override
+    {
+        std::wstring local(32768, L'\0');
+        const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", local.data(), static_cast<DWORD>(local.size()));
+        if (length == 0 || length >= local.size())
+            return FileResult<std::string>::Failed(ErrorOf(ERROR_PATH_NOT_FOUND));
+        local.resize(length);
+        const std::wstring folder = local + L"\\Velmarot";
+        if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            return FileResult<std::string>::Failed(LastError());
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return FileResult<std::string>::Failed(ErrorOf(ERROR_PATH_NOT_FOUND));
+        return {Narrow(folder) + "\\" + name, {}};
+    }
+
+    std::vector<std::string> StrayTemporariesBeside(const std::string& target) override
+    {
+        std::vector<std::string> strays;
+        const std::size_t slash = LastSeparator(target);
+        const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW(Wide(folder + "." + name + ".*.tmp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return strays;
+        do {
+            const std::string entry = Narrow(found.cFileName);
+            const std::optional<std::uint64_t> writer = WriterOfTemporary(entry, name);
+            if (writer && ProcessHasEnded(*writer))
+                strays.push_back(folder + entry);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        return strays;
+    }
+
 private:
+    static std::wstring LockName(const std::string& target)
+    {
+        const std::size_t slash = LastSeparator(target);
+        std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a of the folder, case folded
+        for (char c : slash == std::string::npos ? std::string() : target.substr(0, slash)) {
+            const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == '/' ? '\\' : c;
+            hash = (hash ^ static_cast<unsigned char>(folded)) * 1099511628211ULL;
+        }
+        return L"Local\\Velmarot-" + std::to_wstring(hash);
+    }
+
+    static bool ProcessHasEnded(std::uint64_t id)
+    {
+        const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+        if (process == nullptr)
+            return GetLastError() == ERROR_INVALID_PARAMETER;
+        const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+        CloseHandle(process);
+        return ended;
+    }
+
     // A symbolic link in the file's place stays; the file it names is the one replaced.
     static std::string FinalPathOfLink(const std::wstring& full)
     {

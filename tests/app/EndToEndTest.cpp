@@ -120,15 +120,15 @@ TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
 }
 
 // The disk fails the rename that would put the new file in the old one's place, once (the first
-// rename of a press keeps the old file as .bak, the second replaces it): the old file stays
-// whole, no temporary file is left, the error is said, and the next press writes the file. The
+// rename of a press; the second names the old file .bak): the old file stays whole, no backup
+// or temporary file is left, the error is said, and the next press writes the file. The
 // box's Russian reason is read in the forms tests: X shows no text of a Qt window.
 TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
 {
     const std::string old = "\"STEAM_0:1:1\" \"z\"\r\n";
     WriteFileBytes(folder.path() / "admins_simple.ini", old);
     Start({}, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2",
-               "-e", "inject=rename,renameat,renameat2:error=EIO:when=2..2"});
+               "-e", "inject=rename,renameat,renameat2:error=EIO:when=1..1"});
     ChooseCount(1);
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
@@ -140,7 +140,7 @@ TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"admins_simple.ini"}));
     session->PressReturn(box);
     ASSERT_TRUE(session->WaitUntilGone("Ошибка", WindowKind::Dialog));
 

@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,7 +18,9 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +28,7 @@
 #endif
 #ifdef __linux__
 #include <sched.h>
+#include <sys/xattr.h>
 #endif
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -52,6 +58,86 @@ std::string Failure(const std::string& reason)
     return "Не удалось записать файл admins_simple.ini: " + reason;
 }
 
+// The user's state folder, where a file written in place keeps its old content, pointed into a
+// temporary folder for the length of a test.
+class ScopedStateHome {
+public:
+    ScopedStateHome() { Set(home.path().string()); }
+    ~ScopedStateHome() { Set(previous_); }
+    ScopedStateHome(const ScopedStateHome&) = delete;
+    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
+
+    // Where the old content of admins_simple.ini is kept.
+    fs::path KeptCopy() const
+    {
+#ifdef _WIN32
+        return home.path() / "Velmarot" / "admins_simple.ini.bak";
+#else
+        return home.path() / "velmarot" / "admins_simple.ini.bak";
+#endif
+    }
+
+    // What the program's state folder holds.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(KeptCopy().parent_path(), missing))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TempDirectory home;
+
+private:
+#ifdef _WIN32
+    static constexpr const char* Variable = "LOCALAPPDATA";
+#else
+    static constexpr const char* Variable = "XDG_STATE_HOME";
+#endif
+    static std::optional<std::string> Current()
+    {
+        const char* value = std::getenv(Variable);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Set(const std::optional<std::string>& value)
+    {
+#ifdef _WIN32
+        const std::wstring name = fs::path(Variable).wstring();
+        SetEnvironmentVariableW(name.c_str(), value ? fs::path(*value).wstring().c_str() : nullptr);
+        _putenv_s(Variable, value ? value->c_str() : "");
+#else
+        if (value)
+            setenv(Variable, value->c_str(), 1);
+        else
+            unsetenv(Variable);
+#endif
+    }
+
+    std::optional<std::string> previous_ = Current();
+};
+
+// Returns once a file written now gets a later time than `path` has: an edit made after this
+// call is one the file's times can tell, however coarse the file system's clock.
+void WaitTillTheFileClockPasses(const std::string& path)
+{
+    const auto then = fs::last_write_time(path);
+    const std::string probe = path + ".clock";
+    do
+        WriteFileBytes(probe, "");
+    while (fs::last_write_time(probe) <= then);
+    fs::remove(probe);
+}
+
+// An edit that keeps the file's length and its index: one byte changed where it lies.
+void EditOneByteInPlace(const std::string& path)
+{
+    WaitTillTheFileClockPasses(path);
+    std::fstream edited(path, std::ios::in | std::ios::out | std::ios::binary);
+    edited.seekp(1);
+    edited.put('X');
+}
+
 class AdminFileTest : public ::testing::Test {
 protected:
     std::string Bytes() const { return ReadFileBytes(path); }
@@ -67,6 +153,7 @@ protected:
         return names;
     }
 
+    ScopedStateHome state;
     TempDirectory directory;
     const std::string path = directory.File(AdminFileName);
     FailingFileSystem files;
@@ -167,6 +254,14 @@ TEST_F(AdminFileTest, AnotherProgramsChangeBetweenTwoPressesStopsTheRun)
              fs::rename(other, p);
          }},
         {"removed", [](const std::string& p) { fs::remove(p); }},
+        {"one byte changed, the length kept", EditOneByteInPlace},
+        {"removed and made again with the same length",
+         [](const std::string& p) {
+             const std::string bytes = ReadFileBytes(p);
+             WaitTillTheFileClockPasses(p);
+             fs::remove(p);
+             WriteFileBytes(p, bytes);  // where the system reuses the index, only the times differ
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -206,6 +301,117 @@ TEST(AdminFileDeathTest, AWriterKilledBeforeTheRenameLeavesTheOldFileWhole)
     EXPECT_DEATH(file.Write(FirstLine, true), "");
     EXPECT_EQ(ReadFileBytes(path), OldList);
     fs::remove_all(folder);
+}
+
+
+TEST_F(AdminFileTest, ABackupInTheWayIsNamedInTheMessageAndNothingIsChanged)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_directory(path + ".bak");
+    EXPECT_EQ(file.Write(FirstLine, true), "Не удалось записать файл admins_simple.ini.bak: это папка");
+    EXPECT_EQ(Bytes(), OldList);
+    EXPECT_TRUE(fs::is_directory(path + ".bak"));
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+
+// Written in place, every name of the file shows the new list; the old one is kept in the
+// user's state folder, and the completion can say where.
+TEST_F(AdminFileTest, AFileWithSeveralNamesIsWrittenInPlaceWithItsOldContentKept)
+{
+    WriteFileBytes(path, OldList);
+    const std::string other = directory.File("server-admins.ini");
+    fs::create_hard_link(path, other);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(other), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    ASSERT_TRUE(file.KeptCopyPath());
+    EXPECT_TRUE(fs::equivalent(*file.KeptCopyPath(), state.KeptCopy()));
+    EXPECT_EQ(file.KeptCopyNote(), "Прежнее содержимое файла сохранено в " + *file.KeptCopyPath());
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
+
+    // The next run keeps what this one wrote; a run that replaces the file says nothing of a copy.
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), FirstBytes + SecondBytes);
+    fs::remove(other);
+    EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+    EXPECT_EQ(Backup(), FirstBytes);
+}
+
+TEST_F(AdminFileTest, AnOwnerOrAttributesThatCannotBeGivenToANewFileMakeItWrittenInPlace)
+{
+    WriteFileBytes(path, OldList);
+    files.FailAt(FileStep::Attributes, {FileFailure::PermissionDenied, 0});
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_TRUE(file.KeptCopyPath());
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+// Each step of writing in place made to fail: the old content is back under every name, the
+// reason is said, and a press with no copy kept never touches the file.
+TEST_F(AdminFileTest, AFailureWhileWritingInPlacePutsTheOldContentBack)
+{
+    const std::string noCopy =
+        "Не удалось записать файл admins_simple.ini: его можно только переписать на месте, а копию "
+        "прежнего содержимого сохранить не удалось: ";
+    struct Row {
+        const char* name;
+        FileStep step;
+        int nth;
+        FileError error;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"old content not read", FileStep::Read, 1, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+        {"copy not made", FileStep::Open, 1, {FileFailure::NoSpace, 0}, noCopy + "на диске нет места"},
+        {"copy not written", FileStep::Write, 1, {FileFailure::Quota, 0}, noCopy + "превышена дисковая квота"},
+        {"copy not flushed", FileStep::Flush, 1, {FileFailure::InputOutput, 0}, noCopy + "ошибка ввода-вывода"},
+        {"copy not named", FileStep::Rename, 1, {FileFailure::InputOutput, 0}, noCopy + "ошибка ввода-вывода"},
+        {"file not opened", FileStep::Open, 2, {FileFailure::HeldByAnotherProgram, 0},
+         Failure("файл занят другой программой")},
+        {"write", FileStep::Write, 2, {FileFailure::NoSpace, 0}, Failure("на диске нет места")},
+        {"flush", FileStep::Flush, 2, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+        {"close", FileStep::Close, 2, {FileFailure::InputOutput, 0}, Failure("ошибка ввода-вывода")},
+    };
+    const std::string other = directory.File("server-admins.ini");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(other);
+        WriteFileBytes(path, OldList);
+        fs::create_hard_link(path, other);
+        fs::remove(state.KeptCopy());
+        AdminFile run(path, files);
+
+        files.FailAt(row.step, row.error, row.nth);
+        EXPECT_EQ(run.Write(FirstLine, true), row.message);
+        EXPECT_EQ(Bytes(), OldList);
+        EXPECT_EQ(ReadFileBytes(other), OldList);
+        EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
+        // The copy is whole or not there; no temporary file of it stays.
+        EXPECT_EQ(state.Names(), row.nth == 1 ? std::set<std::string>{}
+                                              : std::set<std::string>{"admins_simple.ini.bak"});
+
+        EXPECT_EQ(run.Write(FirstLine, true), std::nullopt);
+        EXPECT_EQ(ReadFileBytes(other), FirstBytes);
+        EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    }
+}
+
+TEST_F(AdminFileTest, AStateFolderThatCannotBeMadeRefusesTheWriteInPlace)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, directory.File("server-admins.ini"));
+    WriteFileBytes(state.KeptCopy().parent_path(), "a file where the folder should be");
+    const std::optional<std::string> said = file.Write(FirstLine, true);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->rfind(Failure("его можно только переписать на месте"), 0), 0u) << *said;
+    EXPECT_EQ(Bytes(), OldList);
 }
 
 #ifdef _WIN32
@@ -279,13 +485,15 @@ TEST_F(AdminFileTest, NamedPipeOrDeviceInTheFilesPlaceIsRefusedAtOnce)
 
 // Runs `press` in a child process that is not the superuser (root writes into any folder), and
 // returns its exit code.
-int AsAnOrdinaryUser(const fs::path& folder, const std::function<int()>& press)
+int AsAnOrdinaryUser(std::initializer_list<fs::path> folders, const std::function<int()>& press)
 {
     const uid_t nobody = 65534;
     if (geteuid() == 0) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            (void)!chown(entry.path().c_str(), nobody, nobody);
-        (void)!chown(folder.c_str(), nobody, nobody);
+        for (const fs::path& folder : folders) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                (void)!chown(entry.path().c_str(), nobody, nobody);
+            (void)!chown(folder.c_str(), nobody, nobody);
+        }
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -302,7 +510,7 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
 {
     WriteFileBytes(path, OldList);
     fs::permissions(path, fs::perms(0666));
-    const int code = AsAnOrdinaryUser(directory.path(), [&] {
+    const int code = AsAnOrdinaryUser({directory.path(), state.home.path()}, [&] {
         fs::permissions(directory.path(), fs::perms(0555));
         AdminFile run(path, SystemFileSystem());
         const bool first = run.Write(FirstLine, true) == std::nullopt;
@@ -317,6 +525,288 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
+
+
+// The exit code of `press` run in a child process, or 128 + the signal that ended it.
+int InAChild(const std::function<int()>& press)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(press());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(AdminFileTest, ASymbolicLinkToItselfIsSaidInWords)
+{
+    fs::create_symlink(AdminFileName, path);
+    EXPECT_EQ(file.Write(FirstLine, true), Failure("слишком много символических ссылок (ссылка на саму себя?)"));
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+// Under a file size limit the write fails instead of the process being ended, and the half
+// line it put in is cut back.
+TEST_F(AdminFileTest, AFileSizeLimitIsSaidAndNoHalfLineStays)
+{
+    const int code = InAChild([&] {
+        AdminFile run(path, SystemFileSystem());
+        if (run.Write(FirstLine, true) != std::nullopt)
+            return 1;
+        const rlimit limit{FirstBytes.size() + 4, FirstBytes.size() + 4};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool said = run.Write(SecondLine, false) == Failure("файл слишком большой");
+        return said && ReadFileBytes(path) == FirstBytes ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the first line failed; 2: not said or not cut back; 128+: ended by a signal";
+    EXPECT_EQ(Bytes(), FirstBytes);
+}
+
+// Another copy of the program in the middle of replacing the file holds the folder: this run's
+// next admin waits for it and is refused, rather than being told "done" for a line that would
+// end up only in the backup.
+TEST_F(AdminFileTest, AnotherCopyReplacingTheFileKeepsThisRunFromAddingToIt)
+{
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    int paused[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(paused), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        FailingFileSystem other;
+        other.PauseAt(FileStep::Flush, [&] {
+            char signal = 'p';
+            (void)!write(paused[1], &signal, 1);
+            (void)!read(goOn[0], &signal, 1);
+        });
+        _exit(AdminFile(path, other).Write(SecondLine, true) == std::nullopt ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(paused[0], &signal, 1), 1);
+    EXPECT_EQ(file.Write(SecondLine, false), Failure("файл занят другой программой"));
+    EXPECT_EQ(Bytes(), FirstBytes);
+    ASSERT_EQ(write(goOn[1], &signal, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int end : {paused[0], paused[1], goOn[0], goOn[1]})
+        close(end);
+
+    EXPECT_EQ(Bytes(), SecondBytes);
+    EXPECT_EQ(Backup(), FirstBytes);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+}
+
+// A press killed half way leaves its temporary file (it may hold a password); the next press in
+// that folder removes what a writer that is gone left, and nothing else.
+TEST_F(AdminFileTest, WhatAKilledPressLeftIsRemovedByTheNextOne)
+{
+    WriteFileBytes(path, OldList);
+    const int code = InAChild([&] {
+        FailingFileSystem killed;
+        killed.FailAt(FileStep::Rename, {});
+        killed.RunInstead([] { std::abort(); });
+        AdminFile(path, killed).Write(FirstLine, true);
+        return 0;
+    });
+    ASSERT_EQ(code, 128 + SIGABRT);
+    std::set<std::string> left = Names();
+    left.erase("admins_simple.ini");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string strayNew = *left.begin();
+    ASSERT_EQ(strayNew.rfind(".admins_simple.ini.new-", 0), 0u) << strayNew;
+
+    const std::string gone = strayNew.substr(std::string(".admins_simple.ini.new-").size());
+    const std::string goneWriter = gone.substr(0, gone.find('-'));
+    const std::string living = std::to_string(getpid());
+    const std::set<std::string> kept = {
+        ".admins_simple.ini.new-" + living + "-5.tmp",      // a writer still at work
+        ".admins_simple.ini.bak-" + goneWriter + "-5.tmp.keep",  // not our name
+        ".admins_simple.ini.old-" + goneWriter + "-5.tmp",
+        ".server.ini.new-" + goneWriter + "-5.tmp",
+        "admins_simple.ini.new-" + goneWriter + "-5.tmp",
+    };
+    for (const std::string& name : kept)
+        WriteFileBytes(directory.File(name), "user's");
+    WriteFileBytes(directory.File(".admins_simple.ini.bak-" + goneWriter + "-6.tmp"), OldList);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    std::set<std::string> expected = kept;
+    expected.insert({"admins_simple.ini", "admins_simple.ini.bak"});
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Bytes(), FirstBytes);
+}
+
+// Killed while writing in place, the file may be cut: its old content is in the state folder.
+TEST_F(AdminFileTest, APressKilledWhileWritingInPlaceLeavesTheOldContentKept)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, directory.File("server-admins.ini"));
+    const int code = InAChild([&] {
+        FailingFileSystem killed;
+        killed.FailAt(FileStep::Write, {}, 2);
+        killed.RunInstead([] { std::abort(); });
+        AdminFile(path, killed).Write(FirstLine, true);
+        return 0;
+    });
+    ASSERT_EQ(code, 128 + SIGABRT);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+}
+
+// A rename between two names of one file does nothing: the temporary link is removed anyway.
+TEST_F(AdminFileTest, AReplaceWhoseBackupIsAlreadyTheSameFileLeavesNoTemporaryLink)
+{
+    WriteFileBytes(path, OldList);
+    fs::create_hard_link(path, path + ".bak");
+    const std::string replacement = directory.File("new.ini");
+    WriteFileBytes(replacement, FirstBytes);
+    EXPECT_EQ(SystemFileSystem().Replace(replacement, path, path + ".bak", true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(Backup(), OldList);
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+
+// The old file's group, not root's, is the one its group bits let read.
+TEST_F(AdminFileTest, AsTheSuperuserTheNewFileKeepsTheOldOnesOwnerGroupAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser gives a file to another user";
+    const uid_t server = 65534;
+    WriteFileBytes(path, OldList);
+    ASSERT_EQ(chown(path.c_str(), server, server), 0);
+    ASSERT_EQ(chmod(path.c_str(), 02640), 0);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, server);
+    EXPECT_EQ(status.st_gid, server);
+    EXPECT_EQ(status.st_mode & 07777, 02640u);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(Backup(), OldList);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+}
+
+// A writer that may write the file but not give a new one its owner writes it in place.
+TEST_F(AdminFileTest, AFileOfAnotherUserIsWrittenInPlaceAndKeepsItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser makes a file of another user";
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(directory.path(), fs::perms(0777));
+    const int code = AsAnOrdinaryUser({state.home.path()}, [&] {
+        AdminFile run(path, SystemFileSystem());
+        const bool written = run.Write(FirstLine, true) == std::nullopt && run.Write(SecondLine, false) == std::nullopt;
+        return written && run.KeptCopyPath() ? 0 : 1;
+    });
+    fs::permissions(directory.path(), fs::perms(0755));
+    EXPECT_EQ(code, 0);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+#ifdef __linux__
+std::optional<std::string> Attribute(const std::string& path, const char* name)
+{
+    char value[256];
+    const ssize_t length = getxattr(path.c_str(), name, value, sizeof value);
+    return length < 0 ? std::nullopt : std::optional<std::string>(std::string(value, static_cast<std::size_t>(length)));
+}
+
+// A POSIX access list as the system keeps it in its extended attribute: the owner, the group,
+// one named user, the mask and the others.
+std::string AccessList(std::uint32_t namedUser, std::uint16_t namedPermissions, std::uint16_t mask)
+{
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    const std::uint32_t none = 0xFFFFFFFF;
+    const Entry entries[] = {{0x01, 6, none}, {0x02, namedPermissions, namedUser}, {0x04, 4, none},
+                             {0x10, mask, none}, {0x20, 0, none}};
+    std::string bytes(4, '\0');
+    bytes[0] = 2;  // the version
+    for (const Entry& entry : entries)
+        bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    return bytes;
+}
+
+TEST_F(AdminFileTest, TheOldFilesExtendedAttributesAndAccessListAreKept)
+{
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0640));
+    const std::string note = "game server";
+    const std::string access = AccessList(12345, 4, 4);
+    const bool notes = setxattr(path.c_str(), "user.velmarot.note", note.data(), note.size(), 0) == 0;
+    const bool lists = setxattr(path.c_str(), "system.posix_acl_access", access.data(), access.size(), 0) == 0;
+    if (!notes && !lists)
+        GTEST_SKIP() << "the temporary folder's file system keeps no extended attributes";
+    const std::optional<std::string> accessBefore = Attribute(path, "system.posix_acl_access");
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes);
+    EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
+    if (notes) {
+        EXPECT_EQ(Attribute(path, "user.velmarot.note"), note);
+    }
+    if (lists) {
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), accessBefore);
+    }
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+}
+
+// The folder's default access list would give the new file readers the old one did not have.
+TEST_F(AdminFileTest, AFolderDefaultAccessListWidensNothing)
+{
+    WriteFileBytes(path, OldList);
+    fs::permissions(path, fs::perms(0600));
+    const std::string widening = AccessList(12345, 6, 6);
+    if (setxattr(directory.path().c_str(), "system.posix_acl_default", widening.data(), widening.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
+}
+
+// The previous backup is given up only once the new file is in place. The rename over the file
+// made to fail for real: a file mounted over it, in a mount namespace of a child.
+TEST_F(AdminFileTest, AReplaceThatFailsLeavesThePreviousBackup)
+{
+    const std::string previous = "\"STEAM_0:0:1\" \"z\"\r\n";
+    const std::string cover = directory.File("cover.ini");
+    const int code = InAChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return 77;
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        WriteFileBytes(path, OldList);
+        WriteFileBytes(path + ".bak", previous);
+        WriteFileBytes(cover, OldList);
+        if (mount(cover.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return 77;
+        const std::set<std::string> before = Names();
+        AdminFile run(path, SystemFileSystem());
+        const bool said = run.Write(FirstLine, true) == Failure("файл занят другой программой");
+        const bool kept = ReadFileBytes(path + ".bak") == previous && ReadFileBytes(path) == OldList
+                          && Names() == before;
+        umount(path.c_str());
+        const bool retried = run.Write(FirstLine, true) == std::nullopt && ReadFileBytes(path) == FirstBytes
+                             && ReadFileBytes(path + ".bak") == OldList && Names() == before;
+        return said ? (kept ? (retried ? 0 : 3) : 2) : 1;
+    });
+    if (code == 77)
+        GTEST_SKIP() << "no file can be mounted over another here";
+    EXPECT_EQ(code, 0) << "1: not said; 2: the backup or the file changed, or a temporary stayed; 3: the retry";
+}
+#endif
 
 #ifdef __linux__
 // A device really full: a tiny file system of its own, mounted in a mount namespace of a child.

@@ -5,12 +5,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/FileSystem.h"
 
 namespace velmarot::testing {
 
-enum class FileStep { Open, Write, Flush, Close, Rename };
+enum class FileStep { Open, Write, Flush, Close, Rename, Attributes, Read };
 
 class FailingFileSystem final : public FileSystem {
 public:
@@ -22,6 +23,12 @@ public:
         remaining_ = nth;
     }
     void RunInstead(std::function<void()> instead) { instead_ = std::move(instead); }
+    // The first time `step` is reached, runs `pause` and then does the step for real.
+    void PauseAt(FileStep step, std::function<void()> pause)
+    {
+        pauseStep_ = step;
+        pause_ = std::move(pause);
+    }
 
     FileResult<std::string> FullPath(const std::string& path) override { return real_.FullPath(path); }
     FileResult<FileInfo> Inspect(const std::string& path) override { return real_.Inspect(path); }
@@ -72,10 +79,33 @@ public:
         return real_.Replace(replacement, target, backup, targetExists);
     }
     void Remove(const std::string& path) override { real_.Remove(path); }
+    FileResult<FileHandle> Lock(const std::string& target) override { return real_.Lock(target); }
+    void Unlock(FileHandle lock) override { real_.Unlock(lock); }
+    FileOutcome TakeOwnerAndAttributes(const std::string& original, FileHandle file) override
+    {
+        if (Fails(FileStep::Attributes))
+            return error_;
+        return real_.TakeOwnerAndAttributes(original, file);
+    }
+    FileResult<std::string> ReadAll(const std::string& path) override
+    {
+        if (Fails(FileStep::Read))
+            return FileResult<std::string>::Failed(error_);
+        return real_.ReadAll(path);
+    }
+    FileResult<std::string> StatePath(const std::string& name) override { return real_.StatePath(name); }
+    std::vector<std::string> StrayTemporariesBeside(const std::string& target) override
+    {
+        return real_.StrayTemporariesBeside(target);
+    }
 
 private:
     bool Fails(FileStep step)
     {
+        if (pauseStep_ == step) {
+            pauseStep_.reset();
+            pause_();
+        }
         if (step_ != step || --remaining_ != 0)
             return false;
         step_.reset();
@@ -89,6 +119,8 @@ private:
     FileError error_;
     int remaining_ = 0;
     std::function<void()> instead_;
+    std::optional<FileStep> pauseStep_;
+    std::function<void()> pause_;
 };
 
 }  // namespace velmarot::testing
