@@ -27,6 +27,28 @@ std::string BackupName()
     return std::string(AdminFileName) + BackupSuffix;
 }
 
+// The kept copy of one file is named after its whole path, its separators turned into '%' as
+// an editor's backup folder does, so the copies of two servers' files never take each other's
+// place. A path too long for one name keeps its end, after a digest of the whole.
+std::string KeptCopyName(const std::string& fullPath)
+{
+    std::string name;
+    for (char c : fullPath)
+        name += c == '/' || c == '\\' || c == ':' ? '%' : c;
+    name += BackupSuffix;
+    constexpr std::size_t Longest = 200;
+    if (name.size() <= Longest)
+        return name;
+    std::uint64_t digest = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : fullPath)
+        digest = (digest ^ c) * 1099511628211ULL;
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string prefix;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        prefix += Hex[(digest >> shift) & 0xF];
+    return prefix + name.substr(name.size() - (Longest - prefix.size()));
+}
+
 std::string FailureMessage(const FileError& error, const std::string& file = AdminFileName)
 {
     std::string message("Не удалось записать файл ");
@@ -190,7 +212,7 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
     const FileResult<std::string> old = files_.ReadAll(path);
     if (!old)
         return FailureMessage(old.error);
-    const FileResult<std::string> kept = KeepOldContent(*old.value);
+    const FileResult<std::string> kept = KeepOldContent(path, *old.value);
     if (!kept)
         return NoKeptCopyMessage(kept.error);
 
@@ -225,9 +247,9 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
 
 // The old content, whole on the disk, in the user's state folder; the copy of an earlier press
 // gives way only once this one is complete.
-FileResult<std::string> AdminFile::KeepOldContent(const std::string& content)
+FileResult<std::string> AdminFile::KeepOldContent(const std::string& path, const std::string& content)
 {
-    const FileResult<std::string> place = files_.StatePath(BackupName());
+    const FileResult<std::string> place = files_.StatePath(KeptCopyName(path));
     if (!place)
         return place;
     RemoveStrayTemporaries(*place.value);

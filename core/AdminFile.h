@@ -50,7 +50,7 @@ private:
 
     Refusal ReplaceWith(const std::string& target, const std::string& bytes);
     Refusal WriteInPlace(const std::string& path, const std::string& bytes);
-    FileResult<std::string> KeepOldContent(const std::string& content);
+    FileResult<std::string> KeepOldContent(const std::string& path, const std::string& content);
     FileOutcome PutBack(FileHandle file, const std::string& content);
     Refusal Append(const std::string& bytes);
     void CutBack(FileHandle file);

@@ -3,6 +3,7 @@
 // step's failure leaving the old file whole, the faults made to happen for real.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,13 +68,17 @@ public:
     ScopedStateHome(const ScopedStateHome&) = delete;
     ScopedStateHome& operator=(const ScopedStateHome&) = delete;
 
-    // Where the old content of admins_simple.ini is kept.
-    fs::path KeptCopy() const
+    // Where the old content of `file` is kept: named after its whole path.
+    fs::path KeptCopy(const fs::path& file) const
     {
+        std::string name = fs::weakly_canonical(file).string();
+        std::replace(name.begin(), name.end(), '/', '%');
+        std::replace(name.begin(), name.end(), '\\', '%');
+        std::replace(name.begin(), name.end(), ':', '%');
 #ifdef _WIN32
-        return home.path() / "Velmarot" / "admins_simple.ini.bak";
+        return home.path() / "Velmarot" / (name + ".bak");
 #else
-        return home.path() / "velmarot" / "admins_simple.ini.bak";
+        return home.path() / "velmarot" / (name + ".bak");
 #endif
     }
 
@@ -82,7 +87,7 @@ public:
     {
         std::set<std::string> names;
         std::error_code missing;
-        for (const auto& entry : fs::directory_iterator(KeptCopy().parent_path(), missing))
+        for (const auto& entry : fs::directory_iterator(home.path() / Folder, missing))
             names.insert(entry.path().filename().string());
         return names;
     }
@@ -92,8 +97,10 @@ public:
 private:
 #ifdef _WIN32
     static constexpr const char* Variable = "LOCALAPPDATA";
+    static constexpr const char* Folder = "Velmarot";
 #else
     static constexpr const char* Variable = "XDG_STATE_HOME";
+    static constexpr const char* Folder = "velmarot";
 #endif
     static std::optional<std::string> Current()
     {
@@ -326,19 +333,36 @@ TEST_F(AdminFileTest, AFileWithSeveralNamesIsWrittenInPlaceWithItsOldContentKept
     EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
     EXPECT_EQ(ReadFileBytes(other), FirstBytes + SecondBytes);
-    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
     ASSERT_TRUE(file.KeptCopyPath());
-    EXPECT_TRUE(fs::equivalent(*file.KeptCopyPath(), state.KeptCopy()));
+    EXPECT_TRUE(fs::equivalent(*file.KeptCopyPath(), state.KeptCopy(path)));
     EXPECT_EQ(file.KeptCopyNote(), "Прежнее содержимое файла сохранено в " + *file.KeptCopyPath());
     EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
 
     // The next run keeps what this one wrote; a run that replaces the file says nothing of a copy.
     EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), FirstBytes + SecondBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), FirstBytes + SecondBytes);
     fs::remove(other);
     EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
     EXPECT_EQ(file.KeptCopyPath(), std::nullopt);
     EXPECT_EQ(Backup(), FirstBytes);
+}
+
+// Two servers' lists written in place, one after the other: each old list keeps a copy of its own.
+TEST_F(AdminFileTest, TheKeptCopiesOfTwoFilesWrittenInPlaceNeverTakeEachOthersPlace)
+{
+    const std::string OtherList = "\"STEAM_0:0:42\" \"99:z\"\r\n";
+    fs::create_directory(directory.path() / "second");
+    const std::string second = (directory.path() / "second" / AdminFileName).string();
+    WriteFileBytes(path, OldList);
+    WriteFileBytes(second, OtherList);
+    fs::create_hard_link(path, directory.File("server-admins.ini"));
+    fs::create_hard_link(second, directory.File("second-admins.ini"));
+
+    ASSERT_EQ(AdminFile(path, files).Write(FirstLine, true), std::nullopt);
+    ASSERT_EQ(AdminFile(second, files).Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(second)), OtherList);
 }
 
 TEST_F(AdminFileTest, AnOwnerOrAttributesThatCannotBeGivenToANewFileMakeItWrittenInPlace)
@@ -348,7 +372,7 @@ TEST_F(AdminFileTest, AnOwnerOrAttributesThatCannotBeGivenToANewFileMakeItWritte
     EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
     EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
-    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
     EXPECT_TRUE(file.KeptCopyPath());
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
@@ -385,7 +409,7 @@ TEST_F(AdminFileTest, AFailureWhileWritingInPlacePutsTheOldContentBack)
         fs::remove(other);
         WriteFileBytes(path, OldList);
         fs::create_hard_link(path, other);
-        fs::remove(state.KeptCopy());
+        fs::remove(state.KeptCopy(path));
         AdminFile run(path, files);
 
         files.FailAt(row.step, row.error, row.nth);
@@ -395,11 +419,11 @@ TEST_F(AdminFileTest, AFailureWhileWritingInPlacePutsTheOldContentBack)
         EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
         // The copy is whole or not there; no temporary file of it stays.
         EXPECT_EQ(state.Names(), row.nth == 1 ? std::set<std::string>{}
-                                              : std::set<std::string>{"admins_simple.ini.bak"});
+                                              : std::set<std::string>{state.KeptCopy(path).filename().string()});
 
         EXPECT_EQ(run.Write(FirstLine, true), std::nullopt);
         EXPECT_EQ(ReadFileBytes(other), FirstBytes);
-        EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+        EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
     }
 }
 
@@ -407,7 +431,7 @@ TEST_F(AdminFileTest, AStateFolderThatCannotBeMadeRefusesTheWriteInPlace)
 {
     WriteFileBytes(path, OldList);
     fs::create_hard_link(path, directory.File("server-admins.ini"));
-    WriteFileBytes(state.KeptCopy().parent_path(), "a file where the folder should be");
+    WriteFileBytes(state.KeptCopy(path).parent_path(), "a file where the folder should be");
     const std::optional<std::string> said = file.Write(FirstLine, true);
     ASSERT_TRUE(said);
     EXPECT_EQ(said->rfind(Failure("его можно только переписать на месте"), 0), 0u) << *said;
@@ -651,7 +675,7 @@ TEST_F(AdminFileTest, APressKilledWhileWritingInPlaceLeavesTheOldContentKept)
         return 0;
     });
     ASSERT_EQ(code, 128 + SIGABRT);
-    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
 }
 
 // A rename between two names of one file does nothing: the temporary link is removed anyway.
@@ -708,7 +732,7 @@ TEST_F(AdminFileTest, AFileOfAnotherUserIsWrittenInPlaceAndKeepsItsOwner)
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 0u);
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
-    EXPECT_EQ(ReadFileBytes(state.KeptCopy()), OldList);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
 
