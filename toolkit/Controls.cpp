@@ -228,6 +228,12 @@ void TEdit::SetMasked(bool masked)
         edit_->SetMasked(masked);
 }
 
+void TEdit::SelectAll()
+{
+    Peer();  // a selection needs the native control
+    edit_->SelectAll();
+}
+
 void TEdit::PeerChanged()
 {
     RaiseEvent(OnChange, this);

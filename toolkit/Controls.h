@@ -164,6 +164,8 @@ public:
     // Masking again hides it again.
     void SetMasked(bool masked);
     bool Masked() const { return masked_; }
+    // Selects the whole text, so what is typed next replaces it; raises nothing.
+    void SelectAll();
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;

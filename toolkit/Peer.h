@@ -61,6 +61,8 @@ class EditPeer : public virtual FocusablePeer {
 public:
     virtual void SetMaxLength(int length) = 0;
     virtual void SetMasked(bool masked) = 0;
+    // The whole text selected, the caret at its end.
+    virtual void SelectAll() = 0;
 };
 
 class ButtonPeer : public virtual FocusablePeer {};

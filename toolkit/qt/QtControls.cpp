@@ -425,6 +425,7 @@ public:
     void SetText(const std::string& text) override { widget_->SetTextQuietly(ToQt(text)); }
     void SetMaxLength(int length) override { widget_->setMaxLength(length); }
     void SetMasked(bool masked) override { widget_->SetMasked(masked); }
+    void SelectAll() override { widget_->selectAll(); }
 };
 
 template <typename W>

@@ -42,6 +42,7 @@ public:
         shown_ = false;
         ShowMask();
     }
+    void SelectAll() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
     void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
     AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
     void Command(WORD code) override
