@@ -386,7 +386,13 @@ public:
         widget_->setFont(QtFont(font, widget_->font()));
         SetTextColour(widget_, textRole_, font.Color);
     }
-    void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    void SetFocus() override
+    {
+        // As on Windows: the focus sent into a window that is not active (a box just closed over
+        // it) makes it active, or the keys that follow go nowhere.
+        widget_->activateWindow();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
     bool Focused() const override { return widget_->hasFocus(); }
     TSize CaptionSize() const override
     {
