@@ -63,11 +63,12 @@ void FilterImmunityKey(char32_t& key)
 
 void SetProgramText(EntryState& state, EntryView& view, Control edit, const std::string& text)
 {
-    // Restored however the change ends, so a failed change leaves the user's typing counted.
+    // Put back however the change ends, so a failed change leaves the user's typing counted.
     struct ProgramText {
         bool& setting;
-        explicit ProgramText(bool& flag) : setting(flag) { setting = true; }
-        ~ProgramText() { setting = false; }
+        const bool before;
+        explicit ProgramText(bool& flag) : setting(flag), before(flag) { setting = true; }
+        ~ProgramText() { setting = before; }
         ProgramText(const ProgramText&) = delete;
         ProgramText& operator=(const ProgramText&) = delete;
     } guard(state.ProgramSettingText);
