@@ -2,6 +2,8 @@
 #include "core/EntryForm.h"
 
 #include <charconv>
+#include <cstddef>
+#include <string>
 
 #include "core/AdminFile.h"
 #include "core/Generate.h"
@@ -59,11 +61,25 @@ void FilterImmunityKey(char32_t& key)
         key = 0;
 }
 
+void SetProgramText(EntryState& state, EntryView& view, Control edit, const std::string& text)
+{
+    // Put back however the change ends, so a failed change leaves the user's typing counted.
+    struct ProgramText {
+        bool& setting;
+        const bool before;
+        explicit ProgramText(bool& flag) : setting(flag), before(flag) { setting = true; }
+        ~ProgramText() { setting = before; }
+        ProgramText(const ProgramText&) = delete;
+        ProgramText& operator=(const ProgramText&) = delete;
+    } guard(state.ProgramSettingText);
+    view.SetText(edit, text);  // raises the edit's change event when it differs
+}
+
 void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButtons)
 {
     if (modeButtons == ModeButtons::UncheckFirst)
         UncheckModeButtons(view);
-    view.SetText(Control::Edit1, SampleNick);  // raises Edit1's change event when it differs
+    SetProgramText(state, view, Control::Edit1, SampleNick);
     state.NickPlaceholderArmed = 1;
     for (Control field : FieldsInHidingOrder)
         view.SetVisible(field, false);
@@ -71,7 +87,7 @@ void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButt
         view.SetChecked(CheckBoxNumbered(number), false);  // a box that was checked raises its click
     if (modeButtons == ModeButtons::UncheckLast)
         UncheckModeButtons(view);
-    view.SetText(Control::Edit3, "");
+    SetProgramText(state, view, Control::Edit3, "");
     // Last, so whatever the events above wrote into the touched flags is wiped too.
     state.ClearTouched();
 }
@@ -81,8 +97,13 @@ void EntryFormLogic::ChooseMode(AdminMode mode)
     const ModeDesign& row = DesignOf(mode);
     state_.ModeChosen = true;
     view_.SetText(Control::Label2, row.identityCaption);
-    view_.SetText(Control::Edit2, row.sample);  // raises Edit2's change event when it differs
-    state_.IdPlaceholderArmed = 1;
+    const std::string& typed = state_.TypedIdentities[static_cast<std::size_t>(row.mode) - 1];
+    const bool typedBefore = !typed.empty();
+    SetProgramText(state_, view_, Control::Edit2, typedBefore ? typed : std::string(row.sample));
+    // What the user typed is theirs again and a click keeps it; a sample is the program's, so
+    // the field is untouched and the next click wipes it.
+    state_.IdTouched = typedBefore;
+    state_.IdPlaceholderArmed = !typedBefore;
     state_.AdminMode = static_cast<std::int32_t>(row.mode);
     for (Control field : ModeFields)
         view_.SetVisible(field, true);
@@ -96,18 +117,22 @@ void EntryFormLogic::EditClick(Control edit)
     std::int32_t& armed = nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed;
     if (armed == 1) {
         armed = 0;
-        view_.SetText(edit, "");  // raises the edit's change event when it held something
+        SetProgramText(state_, view_, edit, "");
     }
     (nick ? state_.NickTouched : state_.IdTouched) = 1;
 }
 
 void EntryFormLogic::EditChange(Control edit)
 {
-    // Whatever changed the text, the sample is no longer all the field holds: the next click
-    // keeps it. A sample put there by the program arms the wipe again right after its change.
+    if (state_.ProgramSettingText)
+        return;
+    // The user changed it: the sample is no longer all the field holds, so the next click keeps
+    // what is there.
     const bool nick = edit == Control::Edit1;
     (nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed) = 0;
     (nick ? state_.NickTouched : state_.IdTouched) = 1;
+    if (!nick && state_.AdminMode != static_cast<std::int32_t>(AdminMode::None))
+        state_.TypedIdentities[static_cast<std::size_t>(state_.AdminMode) - 1] = view_.Text(Control::Edit2);
 }
 
 void EntryFormLogic::AllPrivilegesClick()

@@ -1,8 +1,11 @@
-// What each event of the entry form does: the mode choice with its sample texts, the one-time
-// wiping of the samples, the touched flags, the immunity's digit filter, "Все привилегии"
-// against the single flags, the reset on every showing, the restart command and closing. The
-// form's handlers each call one of these; they act on the form only through the entry view.
+// What each event of the entry form does: the mode choice with its sample texts and each mode's
+// typed identity, the one-time wiping of the samples, the touched flags (only the user's own
+// texts count), the immunity's digit filter, "Все привилегии" against the single flags, the
+// reset on every showing, the restart command and closing. The form's handlers each call one of
+// these; they act on the form only through the entry view.
 #pragma once
+
+#include <string>
 
 #include "core/AdminFile.h"
 #include "core/EntryState.h"
@@ -18,10 +21,13 @@ class EntryFormLogic {
 public:
     EntryFormLogic(EntryState& state, EntryView& view) : state_(state), view_(view) {}
 
+    // Edit2 gets back what the user typed in this mode during this admin, or else the mode's
+    // sample, which counts as untouched and is wiped by the next click.
     void ChooseMode(AdminMode mode);
     // A click in Edit1 or Edit2 wipes the field while it still holds the program's sample.
     void EditClick(Control edit);
-    // A change of Edit1's or Edit2's text, by the user or by code: the sample wipe is disarmed.
+    // A change of Edit1's or Edit2's text. The user's: the field is touched, the sample wipe
+    // disarmed, and a typed identity kept for its mode. The program's own: nothing.
     void EditChange(Control edit);
     void AllPrivilegesClick();
     void SingleFlagClick(int number);
@@ -45,6 +51,9 @@ bool RaiseEntryEvent(EntryFormLogic& logic, Control control, EntryEvent event);
 // The immunity's key filter: exactly the digits "0" to "9" and backspace pass; every other
 // character becomes 0 and is discarded.
 void FilterImmunityKey(char32_t& key);
+
+// Puts a text of the program's own into an edit: the change event it raises is not the user's.
+void SetProgramText(EntryState& state, EntryView& view, Control edit, const std::string& text);
 
 // The control changes both resets make, in their order: Edit1 back to its sample, the fields
 // and the flag group hidden, the boxes unchecked. The show reset unchecks the radio buttons

@@ -10,6 +10,7 @@ void EntryState::ClearTouched()
     NickTouched = 0;
     IdTouched = 0;
     ModeChosen = false;
+    TypedIdentities = {};
 }
 
 }  // namespace velmarot

@@ -1,8 +1,11 @@
 // The progress record of the entry form: the chosen mode, the sample-wipe flags, what the user has
-// touched since the last reset and how far the current run has got.
+// touched since the last reset, what they typed as each mode's identity, and how far the current
+// run has got.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace velmarot {
 
@@ -14,19 +17,29 @@ enum class AdminMode : std::int32_t {
     NickPassword = 3,
 };
 
+inline constexpr int AdminModeCount = 3;  // the modes after None
+
 struct EntryState {
     std::int32_t AdminMode = 0;
     std::int32_t NickPlaceholderArmed = 1;
     std::int32_t IdPlaceholderArmed = 1;
     std::int32_t FlagsTouched = 0;
+    // Whether the nick's and the identity's fields hold what the user gave them: a text the
+    // program put there (a sample, a reset, a wipe) never counts, whatever events it raised.
     std::int32_t NickTouched = 0;
     std::int32_t IdTouched = 0;
     bool ModeChosen = false;
     std::int32_t AdminTotal = 0;
     std::int32_t AdminsWritten = 0;
+    // What the user last typed as the identity in each mode during this admin, by mode number
+    // less one; empty when nothing, and the mode's sample comes back instead.
+    std::array<std::string, AdminModeCount> TypedIdentities;
+    // While true, the text changes the edits report are the program's own.
+    bool ProgramSettingText = false;
 
     // Both resets call this after all of their control changes, so whatever the events raised
-    // by those changes wrote into the touched flags is wiped as well.
+    // by those changes wrote into the touched flags is wiped as well, and what was typed for
+    // the last admin is forgotten.
     void ClearTouched();
 };
 

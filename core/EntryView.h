@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/EntryState.h"
+
 namespace velmarot {
 
 enum class Control : std::int32_t {
@@ -45,7 +47,7 @@ enum class Control : std::int32_t {
 
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Count);
 inline constexpr int CheckBoxCount = 16;
-inline constexpr int ModeButtonCount = 3;
+inline constexpr int ModeButtonCount = AdminModeCount;  // one button per mode
 // CheckBox16 is "Все привилегии"; the ones before it are the single flags.
 inline constexpr int SingleFlagBoxCount = CheckBoxCount - 1;
 
@@ -74,6 +76,8 @@ public:
 
     // An edit whose text is masked, with a control inside it to reveal the text.
     virtual void SetMasked(Control edit, bool masked) = 0;
+    // The caret into an edit, its whole text selected, so that typing replaces it. Raises nothing.
+    virtual void FocusWithTextSelected(Control edit) = 0;
 
     // Controls, and the two windows Form1 and Form2 (showing a window runs its show handler).
     virtual void SetVisible(Control control, bool visible) = 0;

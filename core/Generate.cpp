@@ -1,5 +1,6 @@
 // One press of the generate button, step by step. A step that ends the press leaves the form and
-// the entry state exactly as they were.
+// the entry state exactly as they were, but for the caret: a refusal puts it in the field it is
+// about, that field's text selected.
 #include "core/Generate.h"
 
 #include <optional>
@@ -12,16 +13,55 @@
 namespace velmarot {
 namespace {
 
+// A validation message, and the field the user should mend, if one is to be seen.
+struct Objection {
+    std::string message;
+    std::optional<Control> field;
+};
+
+// The fields are on the form only once a mode is chosen; then the first untouched one.
+std::optional<Control> FirstUntouchedField(const EntryState& state)
+{
+    if (!state.ModeChosen)
+        return std::nullopt;
+    if (!state.NickTouched)
+        return Control::Edit1;
+    if (!state.IdTouched)
+        return Control::Edit2;
+    return std::nullopt;
+}
+
 // The input checks in the order they are reported; only the first failure is shown.
-std::optional<std::string> MissingInput(const EntryState& state, const EntryView& view)
+std::optional<Objection> MissingInput(const EntryState& state, const EntryView& view)
 {
     if (!state.FlagsTouched || !state.ModeChosen || !state.NickTouched || !state.IdTouched)
-        return "Введите данные!";
+        return Objection{"Введите данные!", FirstUntouchedField(state)};
     if (view.Text(Control::Edit1).empty())
-        return "Введите ник админа!";
+        return Objection{"Введите ник админа!", Control::Edit1};
     if (view.Text(Control::Edit2).empty())
-        return "Введите Steam ID/IP-адрес/Пароль!";
+        return Objection{"Введите Steam ID/IP-адрес/Пароль!", Control::Edit2};
     return std::nullopt;
+}
+
+Control EditOf(EntryField field)
+{
+    switch (field) {
+    case EntryField::Nick:
+        return Control::Edit1;
+    case EntryField::Identity:
+        return Control::Edit2;
+    case EntryField::Immunity:
+        break;
+    }
+    return Control::Edit3;
+}
+
+// Once the box is closed the caret waits in the field to mend, whose text the next key replaces.
+void Object(EntryView& view, const Objection& objection)
+{
+    view.MessageBox(objection.message, ErrorCaption);
+    if (objection.field)
+        view.FocusWithTextSelected(*objection.field);
 }
 
 void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFile& file)
@@ -59,12 +99,12 @@ void NextEntryReset(EntryState& state, EntryView& view)
 void Generate(EntryState& state, EntryView& view, AdminFile& file)
 {
     if (auto missing = MissingInput(state, view)) {
-        view.MessageBox(*missing, ErrorCaption);
+        Object(view, *missing);
         return;
     }
     const AdminEntry entry = ReadAdminEntry(state, view);
     if (auto refusal = RefusalOf(entry)) {
-        view.MessageBox(*refusal, ErrorCaption);
+        Object(view, {refusal->message, EditOf(refusal->field)});
         return;
     }
 

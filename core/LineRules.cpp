@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmarot {
@@ -127,8 +128,15 @@ bool IsAddress(std::string_view text)
     }
 }
 
+bool SpaceAtAnEnd(std::string_view text)
+{
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+
 std::optional<std::string> SteamIdRefusal(const std::string& identity)
 {
+    if (SpaceAtAnEnd(identity))
+        return SteamIdSpaceMessage;
     if (IsLegacySteamId(identity) || IsSteamId3(identity))
         return std::nullopt;
     if (const auto account = SteamId64Account(identity))
@@ -136,24 +144,59 @@ std::optional<std::string> SteamIdRefusal(const std::string& identity)
     return SteamIdUnknownMessage;
 }
 
+std::optional<std::string> AddressRefusal(const std::string& identity)
+{
+    if (SpaceAtAnEnd(identity))
+        return IpAddressSpaceMessage;
+    if (!IsAddress(identity))
+        return IpAddressMessage;
+    return std::nullopt;
+}
+
+std::optional<std::string> NickRefusal(const std::string& nick)
+{
+    if (SpaceAtAnEnd(nick))
+        return NickSpaceMessage;
+    if (ReadAsSteamIdOrAddress(nick))
+        return NickLooksLikeIdentityMessage;
+    return std::nullopt;
+}
+
+std::optional<Refusal> RefusalIn(EntryField field, std::optional<std::string> message)
+{
+    if (!message)
+        return std::nullopt;
+    return Refusal{field, std::move(*message)};
+}
+
 // The rules that make the server read the line as the admin of the chosen kind.
-std::optional<std::string> MeaningRefusal(const AdminEntry& entry)
+std::optional<Refusal> MeaningRefusal(const AdminEntry& entry)
 {
     switch (entry.Mode) {
     case AdminMode::SteamId:
-        return SteamIdRefusal(entry.Identity);
+        return RefusalIn(EntryField::Identity, SteamIdRefusal(entry.Identity));
     case AdminMode::IpAddress:
-        if (!IsAddress(entry.Identity))
-            return IpAddressMessage;
-        return std::nullopt;
+        return RefusalIn(EntryField::Identity, AddressRefusal(entry.Identity));
     case AdminMode::NickPassword:
-        if (ReadAsSteamIdOrAddress(entry.Nick))
-            return NickLooksLikeIdentityMessage;
-        return std::nullopt;
+        return RefusalIn(EntryField::Nick, NickRefusal(entry.Nick));
     case AdminMode::None:
         break;
     }
     return std::nullopt;
+}
+
+struct FieldText {
+    EntryField field;
+    const std::string* text;
+};
+
+template <typename Breaks>
+std::optional<EntryField> FirstBreaking(const std::vector<FieldText>& fields, Breaks breaks)
+{
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldText& f) { return breaks(*f.text); });
+    if (found == fields.end())
+        return std::nullopt;
+    return found->field;
 }
 
 }  // namespace
@@ -171,20 +214,22 @@ bool ReadAsSteamIdOrAddress(const std::string& field)
     return steamId || StartsWith(text, "!");
 }
 
-std::optional<std::string> RefusalOf(const AdminEntry& entry)
+std::optional<Refusal> RefusalOf(const AdminEntry& entry)
 {
-    std::vector<const std::string*> names{&entry.Identity};
+    // The fields the line carries as texts, in the form's order.
+    std::vector<FieldText> names;
     if (entry.Mode == AdminMode::NickPassword)
-        names.push_back(&entry.Nick);
+        names.push_back({EntryField::Nick, &entry.Nick});
+    names.push_back({EntryField::Identity, &entry.Identity});
 
     auto texts = names;
-    texts.push_back(&entry.Immunity);
-    if (std::any_of(texts.begin(), texts.end(), [](auto* t) { return HasQuoteOrControl(*t); }))
-        return QuoteOrControlMessage;
-    if (std::any_of(names.begin(), names.end(), [](auto* t) { return t->size() > MaxFieldBytes; }))
-        return FieldTooLongMessage;
+    texts.push_back({EntryField::Immunity, &entry.Immunity});
+    if (const auto field = FirstBreaking(texts, HasQuoteOrControl))
+        return Refusal{*field, QuoteOrControlMessage};
+    if (const auto field = FirstBreaking(names, [](const std::string& t) { return t.size() > MaxFieldBytes; }))
+        return Refusal{*field, FieldTooLongMessage};
     if (!AllDigits(entry.Immunity) || entry.Immunity.size() > MaxImmunityDigits)
-        return ImmunityNotNumberMessage;
+        return Refusal{EntryField::Immunity, ImmunityNotNumberMessage};
     return MeaningRefusal(entry);
 }
 

@@ -2,8 +2,8 @@
 // It splits fields at double quotes with no escape, reads line by line, keeps at most 63 bytes of
 // a field and reads the immunity with strtoul. It decides the kind of an admin from the first
 // field itself: a Steam ID is kept only by its account part and matched as text, an address is
-// matched as text, and anything else is a player's name. Such texts are refused before anything
-// is counted or written.
+// matched as text, and anything else is a player's name, matched exactly, so a space at either
+// end of one never matches. Such texts are refused before anything is counted or written.
 #pragma once
 
 #include <cstddef>
@@ -29,13 +29,25 @@ inline constexpr char IpAddressMessage[] =
     "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2";
 inline constexpr char NickLooksLikeIdentityMessage[] =
     "SourceMod примет такой ник за Steam ID или IP-адрес!";
+inline constexpr char SteamIdSpaceMessage[] = "В начале или в конце Steam ID пробел: уберите его!";
+inline constexpr char IpAddressSpaceMessage[] = "В начале или в конце IP-адреса пробел: уберите его!";
+inline constexpr char NickSpaceMessage[] = "В начале или в конце ника пробел: уберите его!";
+
+// The fields of an entry a refusal can be about.
+enum class EntryField { Nick, Identity, Immunity };
+
+struct Refusal {
+    EntryField field;  // the first field, in the form's order, that breaks the rule
+    std::string message;
+    bool operator==(const Refusal&) const = default;
+};
 
 // "Это SteamID64, SourceMod его не читает. Введите [U:1:N]" with the account number N filled in.
 std::string SteamId64Message(std::uint32_t account);
 
-// The message for the first rule the entry breaks, or nothing when the server reads it as meant.
-// The nick is looked at only in nick-and-password mode, where it goes into the line.
-std::optional<std::string> RefusalOf(const AdminEntry& entry);
+// The first rule the entry breaks, or nothing when the server reads it as meant. The nick is
+// looked at only in nick-and-password mode, where it goes into the line.
+std::optional<Refusal> RefusalOf(const AdminEntry& entry);
 
 // Whether SourceMod takes a first field for a Steam ID or an address rather than a name.
 bool ReadAsSteamIdOrAddress(const std::string& field);

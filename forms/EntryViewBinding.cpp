@@ -107,6 +107,15 @@ void FormEntryView::SetMasked(Control edit, bool masked)
         field->SetMasked(masked);
 }
 
+void FormEntryView::FocusWithTextSelected(Control edit)
+{
+    auto* field = dynamic_cast<TEdit*>(Named(edit));
+    if (field == nullptr)
+        throw std::logic_error("only an edit selects its text");
+    field->SetFocus();
+    field->SelectAll();
+}
+
 void FormEntryView::SetVisible(Control control, bool visible)
 {
     if (TForm* window = Window(control)) {

@@ -21,6 +21,7 @@ public:
     bool Checked(Control control) const override;
     void SetChecked(Control control, bool checked) override;
     void SetMasked(Control edit, bool masked) override;
+    void FocusWithTextSelected(Control edit) override;
     void SetVisible(Control control, bool visible) override;
     void SetEnabled(Control control, bool enabled) override;
     void Close(Control window) override;

@@ -243,6 +243,12 @@ void TEdit::PeerRevealPressed()
         edit_->SetRevealed(revealed_);
 }
 
+void TEdit::SelectAll()
+{
+    Peer();  // a selection needs the native control
+    edit_->SelectAll();
+}
+
 void TEdit::PeerChanged()
 {
     RaiseEvent(OnChange, this);

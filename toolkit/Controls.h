@@ -167,6 +167,8 @@ public:
     bool Masked() const { return masked_; }
     // Whether a masked edit's text is shown now.
     bool Revealed() const { return revealed_; }
+    // Selects the whole text, so what is typed next replaces it; raises nothing.
+    void SelectAll();
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;

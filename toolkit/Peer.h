@@ -63,6 +63,8 @@ public:
     virtual void SetMasked(bool masked) = 0;
     // A masked edit's text shown as it is, or masked again.
     virtual void SetRevealed(bool revealed) = 0;
+    // The whole text selected, the caret at its end.
+    virtual void SelectAll() = 0;
 };
 
 class ButtonPeer : public virtual FocusablePeer {};

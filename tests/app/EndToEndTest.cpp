@@ -67,7 +67,17 @@ protected:
         ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
     }
 
+    // The error box of a refused press, answered with Return.
+    void AnswerError()
+    {
+        Window box = session->WaitForWindow("Ошибка", WindowKind::Dialog);
+        ASSERT_NE(box, 0u) << "no error box";
+        session->PressReturn(box);
+        ASSERT_TRUE(session->WaitUntilGone("Ошибка", WindowKind::Dialog));
+    }
+
     std::string FileBytes() { return ReadFileBytes(folder.path() / "admins_simple.ini"); }
+    bool FileExists() { return std::filesystem::exists(folder.path() / "admins_simple.ini"); }
 
     std::unique_ptr<XServer> server = std::make_unique<XServer>();
     TempDirectory folder;
@@ -115,6 +125,46 @@ TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк2", "pw1", "5");
     AnswerCompletionMessages();
     EXPECT_EQ(FileBytes(), "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA" "2\" \"5:a\" \"pw1\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// A sample the program put in the field by a mode choice is refused, never written. Once the box
+// is closed the caret is in that field, the sample selected: keys go there with no click, and
+// what is typed replaces the sample.
+TEST_F(EndToEndTest, ASampleAModeChoicePutsInTheFieldIsRefusedAndTheCaretWaitsThere)
+{
+    Start();
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+
+    driver->ChooseTheSteamIdAgainAfterTheAddress(form, "Ник");
+    AnswerError();
+    EXPECT_FALSE(FileExists());
+    driver->MendTheSteamIdSample(form, "42");
+    ClickEntry(form, kGenerate);
+
+    driver->TypeASteamIdThenChooseTheAddress(form, "Ник", "7");
+    AnswerError();
+    driver->Type(form, "10.0.0.7");
+    ClickEntry(form, kGenerate);
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"z\"\r\n\"!10.0.0.7\" \"z\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// A Steam ID typed in its mode comes back when the user returns to that mode, and is written.
+TEST_F(EndToEndTest, ATypedSteamIdComesBackAfterALookAtTheAddress)
+{
+    Start();
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    driver->TypeASteamIdAndComeBackToItFromTheAddress(form, "Ник", "42");
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"z\"\r\n");
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);
 }

@@ -109,6 +109,61 @@ public:
         ClickEntry(form, kGenerate);
     }
 
+    // "по IP-адресу", then "по Steam ID" again: the program puts the Steam ID sample back. A typed
+    // nick, "Все привилегии" and the big button: the sample must be refused, not written.
+    void ChooseTheSteamIdAgainAfterTheAddress(Window form, const std::string& nick)
+    {
+        ClickEntry(form, ModeButton(2));
+        ClickEntry(form, ModeButton(1));
+        ClickEntry(form, kNick);
+        Type(form, nick);
+        ClickEntry(form, FlagBox(16));
+        ClickEntry(form, kGenerate);
+    }
+
+    // A Steam ID made from the sample in the field (as a layout without Latin letters allows):
+    // its account number's six digits deleted and `digits` typed instead. The caret must already
+    // be in the field.
+    void MendTheSteamIdSample(Window form, const std::string& digits)
+    {
+        session_.WaitForFocus(form);
+        session_.PressKey("End");
+        for (int i = 0; i < 6; ++i)
+            session_.PressKey("BackSpace");
+        Type(form, digits);
+    }
+
+    // In Steam ID mode: a nick, then Tab to the identity and a Steam ID typed there from its
+    // sample; then "по IP-адресу" and "по Steam ID" again, "Все привилегии" and the big button.
+    void TypeASteamIdAndComeBackToItFromTheAddress(Window form, const std::string& nick, const std::string& digits)
+    {
+        ClickEntry(form, ModeButton(1));
+        ClickEntry(form, kNick);
+        Type(form, nick);
+        session_.PressKey("Tab");  // the mode
+        session_.PressKey("Tab");  // the Steam ID
+        MendTheSteamIdSample(form, digits);
+        ClickEntry(form, ModeButton(2));
+        ClickEntry(form, ModeButton(1));
+        ClickEntry(form, FlagBox(16));
+        ClickEntry(form, kGenerate);
+    }
+
+    // On a later admin: "по Steam ID", a Steam ID typed from its sample, then "по IP-адресу",
+    // whose sample the program puts in; a nick, "Все привилегии" and the big button.
+    void TypeASteamIdThenChooseTheAddress(Window form, const std::string& nick, const std::string& digits)
+    {
+        ClickEntry(form, ModeButton(1));
+        ClickEntry(form, kNick);
+        Type(form, nick);
+        session_.PressKey("Tab");
+        session_.PressKey("Tab");
+        MendTheSteamIdSample(form, digits);
+        ClickEntry(form, ModeButton(2));
+        ClickEntry(form, FlagBox(16));
+        ClickEntry(form, kGenerate);
+    }
+
 private:
     XSession& session_;
     Typing typing_;

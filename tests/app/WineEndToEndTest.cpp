@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -128,6 +129,17 @@ protected:
     }
 
     std::string FileBytes() { return ReadFileBytes(folder.path() / "admins_simple.ini"); }
+    bool FileExists() { return std::filesystem::exists(folder.path() / "admins_simple.ini"); }
+
+    // How many times the program's boxes have said the text so far.
+    std::size_t TimesSaid(const std::string& text)
+    {
+        const std::string texts = BoxTexts();
+        std::size_t times = 0;
+        for (std::size_t at = texts.find(text); at != std::string::npos; at = texts.find(text, at + 1))
+            ++times;
+        return times;
+    }
 
     XServer server;
     TempDirectory folder;
@@ -231,6 +243,48 @@ TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"Брелк\" \"5:a\" \"пар1\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
+// A sample the program put in the field by a mode choice is refused, never written. Once the box
+// is closed the caret is in that field, the sample selected: keys go there with no click, and
+// what is typed replaces the sample.
+TEST_F(WineEndToEndTest, ASampleAModeChoicePutsInTheFieldIsRefusedAndTheCaretWaitsThere)
+{
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+
+    driver->ChooseTheSteamIdAgainAfterTheAddress(form, "Ник");
+    AnswerBox(form, "Ошибка", "refusal of the Steam ID sample");
+    EXPECT_EQ(TimesSaid("Введите данные!"), 1u) << BoxTexts();
+    EXPECT_FALSE(FileExists());
+    driver->MendTheSteamIdSample(form, "42");
+    ClickEntry(form, kGenerate);
+
+    driver->TypeASteamIdThenChooseTheAddress(form, "Ник", "7");
+    AnswerBox(form, "Ошибка", "refusal of the address sample");
+    EXPECT_EQ(TimesSaid("Введите данные!"), 2u) << BoxTexts();
+    driver->Type(form, "10.0.0.7");
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"z\"\r\n\"!10.0.0.7\" \"z\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
+// A Steam ID typed in its mode comes back when the user returns to that mode, and is written.
+TEST_F(WineEndToEndTest, ATypedSteamIdComesBackAfterALookAtTheAddress)
+{
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    driver->TypeASteamIdAndComeBackToItFromTheAddress(form, "Ник", "42");
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"z\"\r\n");
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(60), 0);
 }

@@ -1,8 +1,9 @@
 // The entry form's handler logic through the fake view, which raises the form's own events into
-// it: the mode choice and its samples, the one-time wipe, the touched flags, the flag
-// exclusion, the resets, the key filter, the restart and closing.
+// it: the mode choice, its samples and each mode's typed identity, the one-time wipe, the
+// touched flags, the flag exclusion, the resets, the key filter, the restart and closing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,87 @@ TEST_F(EntryFormLogicTest, ModeChoiceShowsTheFieldsWithTheModesSampleAndMasksOnl
     }
 }
 
-TEST_F(EntryFormLogicTest, ModeChoiceTouchesTheIdentityExactlyWhenItsSampleDiffersFromTheField)
+// Whatever the field held before, and whatever change events putting the sample there raised,
+// a field holding the program's sample is untouched, and its next click wipes it.
+TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouched)
 {
-    view.ClickModeButton(AdminMode::SteamId);  // the field holds the Steam ID sample already
-    EXPECT_EQ(state.IdTouched, 0);
-    view.ClickModeButton(AdminMode::IpAddress);
-    EXPECT_EQ(state.IdTouched, 1);
-
-    // On a later admin the hidden field still holds the last identity, so any mode touches it.
-    view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
     AdminFile file(directory.File("admins_simple.ini"));
+    const std::vector<std::pair<const char*, std::function<void()>>> before = {
+        {"nothing", [] {}},
+        {"the other mode's sample", [&] { view.ClickModeButton(AdminMode::IpAddress); }},
+        {"a typed identity in another mode",
+         [&] {
+             view.ClickModeButton(AdminMode::NickPassword);
+             view.Type(Control::Edit2, "typed");
+         }},
+        {"a wiped field", [&] {
+             view.ClickModeButton(AdminMode::IpAddress);
+             view.ClickEdit(Control::Edit2);
+         }},
+        {"the last admin's identity, hidden", [&] {
+             view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
+             Generate(state, view, file);
+             ASSERT_EQ(state.AdminsWritten, 1);
+         }},
+    };
+    for (const auto& [name, happen] : before) {
+        SCOPED_TRACE(name);
+        view.StartRun(3);
+        happen();
+        view.ClickModeButton(AdminMode::SteamId);
+        EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
+        EXPECT_EQ(state.IdTouched, 0);
+        EXPECT_EQ(state.IdPlaceholderArmed, 1);
+        view.ClickEdit(Control::Edit2);
+        EXPECT_EQ(view.Text(Control::Edit2), "");
+        EXPECT_EQ(state.IdTouched, 1);  // the user's click
+    }
+}
+
+// Each mode keeps what the user typed in it during this admin; one with nothing typed, or typed
+// down to nothing, offers its sample; the next admin starts from the samples.
+TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
+{
+    view.ClickModeButton(AdminMode::SteamId);
+    view.ClickEdit(Control::Edit2);
+    view.Type(Control::Edit2, "STEAM_0:0:77");
+    view.ClickModeButton(AdminMode::IpAddress);
+    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.2");
+    view.Type(Control::Edit2, "10.0.0.9");  // typed over the sample selected by Tab
+
+    const struct {
+        AdminMode mode;
+        const char* text;
+        bool typed;
+    } rounds[] = {
+        {AdminMode::SteamId, "STEAM_0:0:77", true},
+        {AdminMode::NickPassword, "GoRRi7aX", false},
+        {AdminMode::IpAddress, "10.0.0.9", true},
+        {AdminMode::SteamId, "STEAM_0:0:77", true},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.text);
+        view.ClickModeButton(round.mode);
+        EXPECT_EQ(view.Text(Control::Edit2), round.text);
+        EXPECT_EQ(state.IdTouched, round.typed ? 1 : 0);
+        EXPECT_EQ(state.IdPlaceholderArmed, round.typed ? 0 : 1);
+    }
+    view.ClickEdit(Control::Edit2);  // a click to mend it keeps what was typed
+    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:0:77");
+
+    view.Type(Control::Edit2, "");
+    view.ClickModeButton(AdminMode::IpAddress);
+    view.ClickModeButton(AdminMode::SteamId);
+    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
+    EXPECT_EQ(state.IdTouched, 0);
+
+    AdminFile file(directory.File("admins_simple.ini"));
+    view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
     Generate(state, view, file);
     ASSERT_EQ(state.AdminsWritten, 1);
     view.ClickModeButton(AdminMode::IpAddress);
-    EXPECT_EQ(state.IdTouched, 1);
+    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.2");
+    EXPECT_EQ(state.IdTouched, 0);
 }
 
 TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsOnlyTheIdentity)

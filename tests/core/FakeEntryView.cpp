@@ -89,6 +89,11 @@ void FakeEntryView::ShowMessage(const std::string& text)
     enabledAtMessage.push_back(Enabled(Control::Button1));
 }
 
+void FakeEntryView::FocusWithTextSelected(Control edit)
+{
+    selections.push_back({edit, messages.size()});
+}
+
 bool FakeEntryView::Visible(Control control) const
 {
     return Lookup(visible_, control, false);

@@ -4,6 +4,7 @@
 // button its click, a window shown its show.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     bool Checked(Control control) const override;
     void SetChecked(Control control, bool checked) override;
     void SetMasked(Control edit, bool masked) override;
+    void FocusWithTextSelected(Control edit) override;
     void SetVisible(Control control, bool visible) override;
     void SetEnabled(Control control, bool enabled) override;
     void Close(Control window) override;
@@ -59,6 +61,14 @@ public:
     // Whether the button was still enabled as each plain message appeared.
     std::vector<bool> enabledAtMessage;
     std::vector<Control> closed;
+    // Each time the caret was put in a field with its text selected, and how many messages had
+    // been shown (and closed) by then.
+    struct Selection {
+        Control edit;
+        std::size_t afterMessages;
+        bool operator==(const Selection&) const = default;
+    };
+    std::vector<Selection> selections;
 
 private:
     EntryState& state_;

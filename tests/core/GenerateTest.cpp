@@ -113,6 +113,142 @@ TEST_F(GenerateTest, EmptyFieldsAreReportedNickFirst)
     }
 }
 
+// The program's samples are never written, however they came into the fields: the press says
+// what it says when a sample was never touched, and the caret waits in the field that holds it.
+TEST_F(GenerateTest, TheProgramsSampleIsNeverWrittenWhateverPutItInTheField)
+{
+    using Selection = FakeEntryView::Selection;
+    const auto typeNick = [&] {
+        view.ClickEdit(Control::Edit1);
+        view.Type(Control::Edit1, "Ник");
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> fill;
+        Control sampleField;
+    };
+    const Row rows[] = {
+        {"Steam ID again after the address",
+         [&] {
+             view.ClickModeButton(AdminMode::IpAddress);
+             view.ClickModeButton(AdminMode::SteamId);
+             typeNick();
+         },
+         Control::Edit2},
+        {"the address after a typed Steam ID",
+         [&] {
+             view.ClickModeButton(AdminMode::SteamId);
+             view.ClickEdit(Control::Edit2);
+             view.Type(Control::Edit2, "STEAM_0:0:5");
+             view.ClickModeButton(AdminMode::IpAddress);
+             typeNick();
+         },
+         Control::Edit2},
+        {"the password after a typed address",
+         [&] {
+             view.ClickModeButton(AdminMode::IpAddress);
+             view.Type(Control::Edit2, "10.0.0.5");
+             view.ClickModeButton(AdminMode::NickPassword);
+             typeNick();
+         },
+         Control::Edit2},
+        {"Steam ID on the next admin",
+         [&] {
+             DescribeAdmin(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
+             Press();
+             ASSERT_EQ(state.AdminsWritten, 1);
+             view.ClickModeButton(AdminMode::SteamId);
+             typeNick();
+         },
+         Control::Edit2},
+        {"the nick's sample in password mode",
+         [&] {
+             view.ClickModeButton(AdminMode::NickPassword);
+             view.ClickEdit(Control::Edit2);
+             view.Type(Control::Edit2, "pw");
+         },
+         Control::Edit1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        StartRun(2);
+        row.fill();
+        view.ClickCheckBox(16);
+        view.messages.clear();
+        view.selections.clear();
+        Press();
+        EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
+        EXPECT_EQ(view.selections, (std::vector<Selection>{{row.sampleField, 1}}));
+        const std::string written = FileExists() ? FileBytes() : "";
+        for (const char* sample : {"STEAM_0:1:234567", "192.168.1.2", "GoRRi7aX", "Brelk"})
+            EXPECT_EQ(written.find(sample), std::string::npos) << sample << " in " << written;
+    }
+}
+
+// A typed Steam ID survives a look at another mode and is written.
+TEST_F(GenerateTest, TheTypedIdentityComesBackWithItsModeAndIsWritten)
+{
+    StartRun(1);
+    DescribeAdmin(AdminMode::SteamId, "Ник", "STEAM_0:0:77", "", {16});
+    view.ClickModeButton(AdminMode::IpAddress);
+    view.ClickModeButton(AdminMode::SteamId);
+    Press();
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:0:77\" \"z\"\r\n");
+}
+
+// After a refusal the caret is in the field the message is about, its text selected, once the
+// box is closed; a press that says nothing of a field leaves the caret where it was.
+TEST_F(GenerateTest, ARefusalPutsTheCaretInTheFieldItIsAbout)
+{
+    struct Row {
+        const char* name;
+        AdminMode mode;
+        std::string nick;
+        std::string identity;
+        std::string immunity;
+        std::vector<Control> selected;
+    };
+    const Row rows[] = {
+        {"empty nick", AdminMode::SteamId, "", "STEAM_0:1:1", "", {Control::Edit1}},
+        {"empty identity", AdminMode::IpAddress, "n", "", "", {Control::Edit2}},
+        {"unknown Steam ID", AdminMode::SteamId, "n", "STEAM_9:1:1", "", {Control::Edit2}},
+        {"space after the address", AdminMode::IpAddress, "n", "10.0.0.1 ", "", {Control::Edit2}},
+        {"nick read as an address", AdminMode::NickPassword, "!bob", "pw", "", {Control::Edit1}},
+        {"space before the nick", AdminMode::NickPassword, " bob", "pw", "", {Control::Edit1}},
+        {"quote in the password", AdminMode::NickPassword, "bob", "p\"w", "", {Control::Edit2}},
+        {"quote in the immunity", AdminMode::SteamId, "n", "STEAM_0:1:1", "\"", {Control::Edit3}},
+        {"written", AdminMode::SteamId, "n", "STEAM_0:1:1", "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartRun(2);
+        view.messages.clear();
+        view.selections.clear();
+        DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
+        Press();
+        std::vector<FakeEntryView::Selection> expected;
+        for (Control edit : row.selected)
+            expected.push_back({edit, 1});  // after the one box
+        EXPECT_EQ(view.selections, expected);
+    }
+}
+
+// Nothing to mend in a field: no mode chosen (the fields are hidden), or only the flags untouched.
+TEST_F(GenerateTest, MissingDataWithNoFieldToMendLeavesTheCaretWhereItWas)
+{
+    StartRun(1);
+    Press();
+    view.ClickModeButton(AdminMode::SteamId);
+    view.ClickEdit(Control::Edit1);
+    view.Type(Control::Edit1, "n");
+    view.ClickEdit(Control::Edit2);
+    view.Type(Control::Edit2, "STEAM_0:1:1");
+    Press();
+    EXPECT_EQ(view.messages, (std::vector{Error("Введите данные!"), Error("Введите данные!")}));
+    EXPECT_TRUE(view.selections.empty());
+}
+
 TEST_F(GenerateTest, NickOfASingleSpacePasses)
 {
     StartRun(2);
@@ -167,6 +303,12 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         {"steam id never matched", AdminMode::SteamId, "n", "STEAM_0:2:5", "", SteamIdUnknownMessage},
         {"address with a port", AdminMode::IpAddress, "n", "1.2.3.4:27015", "", IpAddressMessage},
         {"nick read as an address", AdminMode::NickPassword, "!bob", "pw", "", NickLooksLikeIdentityMessage},
+        {"space after the Steam ID", AdminMode::SteamId, "n", "STEAM_0:1:1 ", "",
+         "В начале или в конце Steam ID пробел: уберите его!"},
+        {"space before the address", AdminMode::IpAddress, "n", " 10.0.0.1", "",
+         "В начале или в конце IP-адреса пробел: уберите его!"},
+        {"space after the nick", AdminMode::NickPassword, "Ник ", "pw", "",
+         "В начале или в конце ника пробел: уберите его!"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -334,6 +476,7 @@ void ExpectFailedPressUndone(const FakeEntryView& view, const EntryState& state,
     EXPECT_EQ(view.Text(Control::Edit1), "Brelk2");
     EXPECT_EQ(state.ModeChosen, true);
     EXPECT_TRUE(view.Enabled(Control::Button1));
+    EXPECT_TRUE(view.selections.empty());  // the fields are not at fault
 }
 
 TEST_F(GenerateTest, DirectoryInPlaceOfTheFileIsReportedAndARetryWritesOnce)

@@ -12,6 +12,12 @@
 #include "core/LineRules.h"
 
 namespace velmarot {
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << "field " << static_cast<int>(refusal.field) << ": " << refusal.message;
+}
+
 namespace {
 
 using testing::ReadKind;
@@ -34,7 +40,7 @@ struct IdentityCase {
     AdminMode mode;
     const char* nick;
     const char* identity;
-    std::optional<std::string> refusal;
+    std::optional<Refusal> refusal;
 };
 
 std::ostream& operator<<(std::ostream& out, const IdentityCase& c)
@@ -42,9 +48,18 @@ std::ostream& operator<<(std::ostream& out, const IdentityCase& c)
     return out << c.name;
 }
 
-const std::string BadSteamId = SteamIdUnknownMessage;
-const std::string BadAddress = IpAddressMessage;
-const std::string NickTaken = NickLooksLikeIdentityMessage;
+Refusal InIdentity(const std::string& message)
+{
+    return {EntryField::Identity, message};
+}
+
+const Refusal BadSteamId = InIdentity(SteamIdUnknownMessage);
+const Refusal BadAddress = InIdentity(IpAddressMessage);
+const Refusal NickTaken{EntryField::Nick, NickLooksLikeIdentityMessage};
+// Typed literally: the point is what the user reads.
+const Refusal SteamIdSpace = InIdentity("В начале или в конце Steam ID пробел: уберите его!");
+const Refusal AddressSpace = InIdentity("В начале или в конце IP-адреса пробел: уберите его!");
+const Refusal NickSpace{EntryField::Nick, "В начале или в конце ника пробел: уберите его!"};
 constexpr auto Steam = AdminMode::SteamId;
 constexpr auto Ip = AdminMode::IpAddress;
 constexpr auto Nick = AdminMode::NickPassword;
@@ -65,10 +80,17 @@ const IdentityCase IdentityCases[] = {
     {"NickWithColonInside", Nick, "a:1", "x", std::nullopt},
     {"NickStartingWithTwo", Nick, "2:0:7", "x", std::nullopt},
     {"NickOutsideNickModeIsNotLookedAt", Steam, "!bob", "STEAM_0:0:1", std::nullopt},
+    {"NickSpaceOutsideNickModeIsNotLookedAt", Ip, " n ", "1.2.3.4", std::nullopt},
+    {"PasswordWithSpacesAtTheEnds", Nick, "n", " pass word ", std::nullopt},
+    {"NickWithNoBreakSpaceAtTheEnd", Nick, "n\u00A0", "x", std::nullopt},
     // Steam IDs the server would never match, or would drop with the whole line.
     {"SteamLowerCase", Steam, "n", "steam_0:1:234567", BadSteamId},
-    {"SteamSpaceBefore", Steam, "n", " STEAM_0:1:234567", BadSteamId},
-    {"SteamSpaceAfter", Steam, "n", "STEAM_0:1:234567 ", BadSteamId},
+    {"SteamSpaceBefore", Steam, "n", " STEAM_0:1:234567", SteamIdSpace},
+    {"SteamSpaceAfter", Steam, "n", "STEAM_0:1:234567 ", SteamIdSpace},
+    {"SteamId3SpaceAfter", Steam, "n", "[U:1:469135] ", SteamIdSpace},
+    {"SteamId64SpaceBefore", Steam, "n", " 76561197960265729", SteamIdSpace},
+    {"SteamOnlyASpace", Steam, "n", " ", SteamIdSpace},
+    {"SteamSpaceInside", Steam, "n", "STEAM_0:1: 234567", BadSteamId},
     {"SteamMiddleTwo", Steam, "n", "STEAM_0:2:5", BadSteamId},
     {"SteamUniverseSix", Steam, "n", "STEAM_6:0:5", BadSteamId},
     {"SteamLeadingZero", Steam, "n", "STEAM_0:1:0234567", BadSteamId},
@@ -80,8 +102,8 @@ const IdentityCase IdentityCases[] = {
     {"SteamId3Unclosed", Steam, "n", "[U:1:5", BadSteamId},
     {"SteamId3LeadingZero", Steam, "n", "[U:1:05]", BadSteamId},
     {"SteamId3Over32Bits", Steam, "n", "[U:1:4294967296]", BadSteamId},
-    {"SteamId64", Steam, "n", "76561198000000000", SteamId64Message(39734272)},
-    {"SteamId64First", Steam, "n", "76561197960265729", SteamId64Message(1)},
+    {"SteamId64", Steam, "n", "76561198000000000", InIdentity(SteamId64Message(39734272))},
+    {"SteamId64First", Steam, "n", "76561197960265729", InIdentity(SteamId64Message(1))},
     {"SteamId64OfNoIndividual", Steam, "n", "76561197960265728", BadSteamId},
     {"SteamId64TooShort", Steam, "n", "7656119800000000", BadSteamId},
     // Addresses the client's address text never equals.
@@ -92,7 +114,9 @@ const IdentityCase IdentityCases[] = {
     {"AddressLeadingZero", Ip, "n", "01.2.3.4", BadAddress},
     {"AddressEmptyPart", Ip, "n", "1..3.4", BadAddress},
     {"AddressTrailingDot", Ip, "n", "1.2.3.4.", BadAddress},
-    {"AddressWithSpace", Ip, "n", "1.2.3.4 ", BadAddress},
+    {"AddressSpaceAfter", Ip, "n", "1.2.3.4 ", AddressSpace},
+    {"AddressSpaceBefore", Ip, "n", " 192.168.1.2", AddressSpace},
+    {"AddressSpaceInside", Ip, "n", "1.2. 3.4", BadAddress},
     {"AddressWithBang", Ip, "n", "!1.2.3.4", BadAddress},
     {"AddressHostName", Ip, "n", "localhost", BadAddress},
     // Nicks the server would read as a Steam ID or an address.
@@ -101,6 +125,11 @@ const IdentityCase IdentityCases[] = {
     {"NickLikeAccountKey", Nick, "1:0:7", "x", NickTaken},
     {"NickStartingWithZeroColon", Nick, "0:", "x", NickTaken},
     {"NickLikeSteamId3", Nick, "[U:1:2]", "x", NickTaken},
+    // Names are matched exactly: a space at either end is never in a player's name.
+    {"NickSpaceBefore", Nick, " Brelk", "x", NickSpace},
+    {"NickSpaceAfter", Nick, "Ёжик ", "x", NickSpace},
+    {"NickOnlyASpace", Nick, " ", "x", NickSpace},
+    {"NickLikeSteamIdWithSpaceAfter", Nick, "STEAM_0:1:2 ", "x", NickSpace},
 };
 
 class IdentityRules : public ::testing::TestWithParam<IdentityCase> {};
@@ -114,13 +143,35 @@ TEST_P(IdentityRules, RefuseWhatTheServerWouldNotReadAsTheChosenAdmin)
 INSTANTIATE_TEST_SUITE_P(Entries, IdentityRules, ::testing::ValuesIn(IdentityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IdentityRules, EarlierRefusalsComeFirst)
+// A text broken in several ways is reported by the earliest rule, and the refusal names the
+// first field, in the form's order, that breaks it.
+TEST(IdentityRules, EarlierRefusalsComeFirstAndNameTheFirstFieldThatBreaksThem)
 {
-    // A quote in a nick that also looks like a Steam ID is reported as the quote.
-    EXPECT_EQ(RefusalOf(Entry(Nick, "STEAM_\"", "x")), QuoteOrControlMessage);
-    AdminEntry entry = Entry(Steam, "n", "nonsense");
-    entry.Immunity = "x";
-    EXPECT_EQ(RefusalOf(entry), ImmunityNotNumberMessage);
+    const std::string long64(64, 'x');
+    const struct {
+        const char* name;
+        AdminMode mode;
+        std::string nick;
+        std::string identity;
+        std::string immunity;
+        Refusal refusal;
+    } rows[] = {
+        {"quote in a nick like a Steam ID", Nick, "STEAM_\"", "x", "10", {EntryField::Nick, QuoteOrControlMessage}},
+        {"quote in the password and the immunity", Nick, "n", "p\"", "\"", {EntryField::Identity, QuoteOrControlMessage}},
+        {"quote in the nick and the password", Nick, "\"", "\"", "", {EntryField::Nick, QuoteOrControlMessage}},
+        {"quote in the immunity, a long identity", Steam, "n", long64, "\"", {EntryField::Immunity, QuoteOrControlMessage}},
+        {"quote in a nick not written", Steam, "\"", "STEAM_0:1:1", "\"", {EntryField::Immunity, QuoteOrControlMessage}},
+        {"long nick and password", Nick, long64, long64, "", {EntryField::Nick, FieldTooLongMessage}},
+        {"long password", Nick, "n", long64, "", {EntryField::Identity, FieldTooLongMessage}},
+        {"bad immunity, bad Steam ID", Steam, "n", "nonsense", "x", {EntryField::Immunity, ImmunityNotNumberMessage}},
+        {"bad immunity, space in the nick", Nick, " n", "x", "1.5", {EntryField::Immunity, ImmunityNotNumberMessage}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdminEntry entry = Entry(row.mode, row.nick, row.identity);
+        entry.Immunity = row.immunity;
+        EXPECT_EQ(RefusalOf(entry), row.refusal);
+    }
 }
 
 // Entries a user might make, by mistake or on purpose: realistic, mistyped and hostile texts.

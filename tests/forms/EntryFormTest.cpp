@@ -51,13 +51,15 @@ TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
     }
 }
 
-TEST_F(EntryFormTest, ModeChoiceTouchesTheIdentityOnlyWhenItsSampleDiffers)
+// The sample a mode puts in the field is the program's, whatever change events it raised.
+TEST_F(EntryFormTest, ModeChoiceNeverTouchesTheIdentity)
 {
     StartRun(1);
     ClickOn(*form1->RadioButton1);  // Edit2 already holds the Steam ID sample
     EXPECT_EQ(state().IdTouched, 0);
     ClickOn(*form1->RadioButton2);
-    EXPECT_EQ(state().IdTouched, 1);
+    EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
+    EXPECT_EQ(state().IdTouched, 0);
 }
 
 TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIdentity)

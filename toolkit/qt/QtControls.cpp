@@ -443,7 +443,13 @@ public:
         widget_->setFont(QtFont(font, widget_->font()));
         SetTextColour(widget_, textRole_, font.Color);
     }
-    void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    void SetFocus() override
+    {
+        // As on Windows: the focus sent into a window that is not active (a box just closed over
+        // it) makes it active, or the keys that follow go nowhere.
+        widget_->activateWindow();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
     bool Focused() const override { return widget_->hasFocus(); }
     TSize CaptionSize() const override
     {
@@ -483,6 +489,7 @@ public:
     void SetMaxLength(int length) override { widget_->setMaxLength(length); }
     void SetMasked(bool masked) override { widget_->SetMasked(masked); }
     void SetRevealed(bool revealed) override { widget_->SetRevealed(revealed); }
+    void SelectAll() override { widget_->selectAll(); }
 };
 
 template <typename W>

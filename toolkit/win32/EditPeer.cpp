@@ -56,6 +56,7 @@ public:
         shown_ = revealed;
         ApplyMask();
     }
+    void SelectAll() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
     void SetSpokenName(const std::wstring& name) override { spokenName_ = name; }
     AccessibleFacts Facts() const override { return {0, spokenName_, false, false}; }
     void Command(WORD code) override
