@@ -70,7 +70,11 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
         view.SetText(Control::Button1, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
-        view.ShowMessage("Файл admins_simple.ini сгенерирован!\n" + file.FullPath());
+        std::string done = "Файл admins_simple.ini сгенерирован!\n" + file.FullPath();
+        // Written in place, the old list is not beside the file but in the user's state folder.
+        if (const std::optional<std::string> kept = file.KeptCopyNote())
+            done += "\n" + *kept;
+        view.ShowMessage(done);
         view.ShowMessage("Поместите его в папку Server/cstrike/addons/sourcemod/configs/");
         view.SetEnabled(Control::Button1, false);
     }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FailingFileSystem.h"
+#include "ScopedStateHome.h"
 #include "TempDirectory.h"
 #include "core/AdminFile.h"
 
@@ -45,6 +46,7 @@ namespace fs = std::filesystem;
 using testing::FailingFileSystem;
 using testing::FileStep;
 using testing::ReadFileBytes;
+using testing::ScopedStateHome;
 using testing::TempDirectory;
 using testing::WriteFileBytes;
 
@@ -58,71 +60,6 @@ std::string Failure(const std::string& reason)
 {
     return "Не удалось записать файл admins_simple.ini: " + reason;
 }
-
-// The user's state folder, where a file written in place keeps its old content, pointed into a
-// temporary folder for the length of a test.
-class ScopedStateHome {
-public:
-    ScopedStateHome() { Set(home.path().string()); }
-    ~ScopedStateHome() { Set(previous_); }
-    ScopedStateHome(const ScopedStateHome&) = delete;
-    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
-
-    // Where the old content of `file` is kept: named after its whole path.
-    fs::path KeptCopy(const fs::path& file) const
-    {
-        std::string name = fs::weakly_canonical(file).string();
-        std::replace(name.begin(), name.end(), '/', '%');
-        std::replace(name.begin(), name.end(), '\\', '%');
-        std::replace(name.begin(), name.end(), ':', '%');
-#ifdef _WIN32
-        return home.path() / "Velmarot" / (name + ".bak");
-#else
-        return home.path() / "velmarot" / (name + ".bak");
-#endif
-    }
-
-    // What the program's state folder holds.
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        std::error_code missing;
-        for (const auto& entry : fs::directory_iterator(home.path() / Folder, missing))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    TempDirectory home;
-
-private:
-#ifdef _WIN32
-    static constexpr const char* Variable = "LOCALAPPDATA";
-    static constexpr const char* Folder = "Velmarot";
-#else
-    static constexpr const char* Variable = "XDG_STATE_HOME";
-    static constexpr const char* Folder = "velmarot";
-#endif
-    static std::optional<std::string> Current()
-    {
-        const char* value = std::getenv(Variable);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void Set(const std::optional<std::string>& value)
-    {
-#ifdef _WIN32
-        const std::wstring name = fs::path(Variable).wstring();
-        SetEnvironmentVariableW(name.c_str(), value ? fs::path(*value).wstring().c_str() : nullptr);
-        _putenv_s(Variable, value ? value->c_str() : "");
-#else
-        if (value)
-            setenv(Variable, value->c_str(), 1);
-        else
-            unsetenv(Variable);
-#endif
-    }
-
-    std::optional<std::string> previous_ = Current();
-};
 
 // Returns once a file written now gets a later time than `path` has: an edit made after this
 // call is one the file's times can tell, however coarse the file system's clock.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FailingFileSystem.h"
+#include "ScopedStateHome.h"
 #include "FakeEntryView.h"
 #include "TempDirectory.h"
 #include "core/AdminFile.h"
@@ -418,6 +419,22 @@ TEST_F(GenerateTest, TheFinishedRunSaysWhereTheFileIs)
     EXPECT_EQ(written.substr(1, 2), ":\\") << written;
     EXPECT_EQ(written.find('/'), std::string::npos) << written;
 #endif
+}
+
+// A file with a second name is written in place: the completion says where its old list went.
+TEST_F(GenerateTest, TheFinishedRunSaysWhereTheOldListWentWhenTheFileWasWrittenInPlace)
+{
+    const testing::ScopedStateHome stateHome;
+    testing::WriteFileBytes(file, "\"STEAM_0:1:1\" \"z\"\r\n");
+    std::filesystem::create_hard_link(file, directory.File("server-admins.ini"));
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    ASSERT_EQ(view.messages.size(), 2u);
+    const std::filesystem::path kept = stateHome.KeptCopy(file);
+    EXPECT_EQ(view.messages[0].text, "Файл admins_simple.ini сгенерирован!\n" + adminFile.FullPath()
+                                         + "\nПрежнее содержимое файла сохранено в " + kept.string());
+    EXPECT_EQ(ReadFileBytes(kept), "\"STEAM_0:1:1\" \"z\"\r\n");
 }
 
 TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
