@@ -14,23 +14,33 @@
 namespace velmarot::qt {
 namespace {
 
-// Qt calls a checkable button that is not auto-exclusive a check box; ours say what they are.
-class RadioAccessible : public QAccessibleWidget {
+// A button that is checked or not, and says so, whatever role it plays.
+class CheckableAccessible : public QAccessibleWidget {
 public:
-    explicit RadioAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    CheckableAccessible(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
-            return QString(Button()->text()).remove(QLatin1Char('&'));
-        return QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = Button()->isChecked();
         return state;
+    }
+
+protected:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Qt calls a checkable button that is not auto-exclusive a check box; ours say what they are.
+class RadioAccessible : public CheckableAccessible {
+public:
+    explicit RadioAccessible(QAbstractButton* button) : CheckableAccessible(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+            return QString(Button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override
     {
@@ -43,16 +53,13 @@ public:
         else
             QAccessibleWidget::doAction(action);
     }
-
-private:
-    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // The eye inside a masked field: a toggle button named for what a press will do, whose key a
 // screen reader can say; Qt's own interface knows only a button's mnemonic for a key.
-class RevealAccessible : public QAccessibleWidget {
+class RevealAccessible : public CheckableAccessible {
 public:
-    explicit RevealAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit RevealAccessible(QAbstractButton* button) : CheckableAccessible(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -61,13 +68,6 @@ public:
         if (t == QAccessible::Accelerator)
             return QString::fromUtf8(texts::RevealShortcut);
         return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Button()->isChecked();
-        return state;
     }
     QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
     void doAction(const QString& action) override
@@ -81,9 +81,6 @@ public:
             return {QString::fromUtf8(texts::RevealShortcut)};
         return {};
     }
-
-private:
-    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
