@@ -131,6 +131,20 @@ DWORD AttributesToKeep(DWORD old)
     return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
 }
 
+// A hidden temporary takes `to`'s name with the attributes the file there is to have; it is shown
+// only in the moment before it moves, and hidden again if it could not.
+bool MoveInWith(const std::wstring& from, const std::wstring& to, DWORD attributes)
+{
+    if (!SetFileAttributesW(from.c_str(), attributes))
+        return false;
+    if (MoveFileExW(from.c_str(), to.c_str(), ReplaceFlags))
+        return true;
+    const DWORD error = GetLastError();
+    SetFileAttributesW(from.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+    SetLastError(error);
+    return false;
+}
+
 bool FlushFileAt(const std::wstring& path)
 {
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -327,12 +341,9 @@ public:
     {
         const std::wstring from = Wide(replacement);
         const std::wstring to = Wide(target);
-        if (!targetExists) {
-            // What a file made the usual way has.
-            if (!SetFileAttributesW(from.c_str(), FILE_ATTRIBUTE_ARCHIVE))
-                return LastError();
-            return Run(ReplaceStep::MoveNewFileIn, [&] { return MoveFileExW(from.c_str(), to.c_str(), ReplaceFlags); });
-        }
+        // A new file gets what a file made the usual way has.
+        if (!targetExists)
+            return Run(ReplaceStep::MoveNewFileIn, [&] { return MoveInWith(from, to, FILE_ATTRIBUTE_ARCHIVE); });
         const std::wstring kept = Wide(backup);
         if (FileOutcome refusal = RefusalOfBackup(kept))
             return refusal;
@@ -343,19 +354,14 @@ public:
         if (!copy)
             return copy.error;
         const std::wstring copied = Wide(*copy.value);
-        FileOutcome failure;
-        if (!SetFileAttributesW(from.c_str(), AttributesToKeep(oldAttributes)))
-            failure = LastError();
-        if (!failure)
-            failure = Run(ReplaceStep::MoveNewFileIn, [&] { return MoveFileExW(from.c_str(), to.c_str(), ReplaceFlags); });
-        if (failure) {
+        if (FileOutcome failure = Run(ReplaceStep::MoveNewFileIn,
+                                      [&] { return MoveInWith(from, to, AttributesToKeep(oldAttributes)); })) {
             DeleteFileW(copied.c_str());
             return failure;
         }
         if (FileOutcome named = NameBackup(copied, kept, oldAttributes)) {
             // The old content goes back to the file's name; the previous backup was never touched.
-            if (!MoveFileExW(copied.c_str(), to.c_str(), ReplaceFlags))
-                SetFileAttributesW(copied.c_str(), AttributesToKeep(oldAttributes) | FILE_ATTRIBUTE_HIDDEN);
+            MoveInWith(copied, to, AttributesToKeep(oldAttributes));
             return named;
         }
         return std::nullopt;
@@ -406,9 +412,7 @@ private:
     // The copy of the old file becomes the backup, with the old file's attributes.
     FileOutcome NameBackup(const std::wstring& copy, const std::wstring& backup, DWORD attributes)
     {
-        if (!SetFileAttributesW(copy.c_str(), AttributesToKeep(attributes)))
-            return LastError();
-        return Run(ReplaceStep::NameBackup, [&] { return MoveFileExW(copy.c_str(), backup.c_str(), ReplaceFlags); });
+        return Run(ReplaceStep::NameBackup, [&] { return MoveInWith(copy, backup, AttributesToKeep(attributes)); });
     }
 
     ReplaceStepCheck check_;
