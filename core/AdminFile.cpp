@@ -49,10 +49,11 @@ std::string KeptCopyName(const std::string& fullPath)
     return prefix + name.substr(name.size() - (Longest - prefix.size()));
 }
 
-std::string FailureMessage(const FileError& error, const std::string& file = AdminFileName)
+std::string FailureMessage(const FileError& error)
 {
     std::string message("Не удалось записать файл ");
-    return message.append(file).append(": ").append(ReasonText(error));
+    message.append(error.ofBackup ? BackupName() : AdminFileName);
+    return message.append(": ").append(ReasonText(error));
 }
 
 std::string NoKeptCopyMessage(const FileError& error)
@@ -159,9 +160,9 @@ AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::
     const std::string backup = target + BackupSuffix;
     const FileResult<FileInfo> previousBackup = files_.Inspect(backup);
     if (!previousBackup)
-        return FailureMessage(previousBackup.error, BackupName());
+        return FailureMessage(OfBackup(previousBackup.error));
     if (FileOutcome refusal = RefusalOfBackupKind(*previousBackup.value))
-        return FailureMessage(*refusal, BackupName());
+        return FailureMessage(OfBackup(*refusal));
     const bool oldExists = old.value->kind == FileKind::Regular;
     // Every name of the file goes on showing the same list.
     if (oldExists && old.value->names > 1)

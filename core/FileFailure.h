@@ -30,6 +30,7 @@ enum class FileFailure {
 struct FileError {
     FileFailure failure = FileFailure::Other;
     std::int64_t code = 0;  // the system's number: errno, or GetLastError on Windows
+    bool ofBackup = false;  // the backup beside the file failed, not the file itself
     bool operator==(const FileError&) const = default;
 };
 

@@ -16,6 +16,13 @@ namespace velmarot {
 // Nothing on success.
 using FileOutcome = std::optional<FileError>;
 
+// The same failure, said of the backup.
+inline FileError OfBackup(FileError error)
+{
+    error.ofBackup = true;
+    return error;
+}
+
 // A value, or why there is none.
 template <typename T>
 struct FileResult {

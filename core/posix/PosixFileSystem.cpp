@@ -449,7 +449,7 @@ public:
         if (!targetExists)
             return std::nullopt;
         if (::rename(kept.c_str(), backup.c_str()) != 0) {
-            const FileError error = LastError();
+            const FileError error = OfBackup(LastError());
             PutBack(kept, target);
             return error;
         }

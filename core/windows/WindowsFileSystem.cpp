@@ -1,9 +1,11 @@
-// The file seam over the Win32 API: exclusive creation (CREATE_NEW), FlushFileBuffers, and
-// ReplaceFileW, which keeps the old file as the backup in the same step; the reasons come from
+// The file seam over the Win32 API: exclusive creation (CREATE_NEW) of hidden temporaries,
+// FlushFileBuffers, and a replace that copies the old file to a temporary backup and then moves
+// the new one over it, so the file's name always holds a whole file; the reasons come from
 // GetLastError and the file's attributes, never from the C run-time's errno.
-#include "core/FileSystem.h"
+#include "core/windows/WindowsFileSystem.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/windows/Utf16.h"
@@ -14,6 +16,10 @@ namespace {
 
 // Not named by MinGW's headers.
 constexpr DWORD DiskQuotaExceeded = 1295;
+constexpr DWORD NoSuchDevice = 433;
+
+using windows::ReplaceStep;
+using windows::ReplaceStepCheck;
 
 struct ErrorRow {
     DWORD error;
@@ -34,6 +40,12 @@ constexpr ErrorRow WindowsFailures[] = {
     {ERROR_BUFFER_OVERFLOW, FileFailure::NameTooLong},
     {ERROR_PATH_NOT_FOUND, FileFailure::NoSuchFolder},
     {ERROR_INVALID_NAME, FileFailure::NoSuchFolder},
+    // What Wine says of a device, a pipe or a socket where a file is looked for.
+    {ERROR_INVALID_PARAMETER, FileFailure::NotRegularFile},
+    {ERROR_BAD_DEV_TYPE, FileFailure::NotRegularFile},
+    {NoSuchDevice, FileFailure::NotRegularFile},
+    {ERROR_DIRECTORY, FileFailure::Folder},
+    {ERROR_NOT_READY, FileFailure::NotReady},
     {ERROR_CRC, FileFailure::InputOutput},
     {ERROR_IO_DEVICE, FileFailure::InputOutput},
     {ERROR_GEN_FAILURE, FileFailure::InputOutput},
@@ -100,8 +112,88 @@ bool IsDiskFile(HANDLE handle)
     return GetFileType(handle) == FILE_TYPE_DISK;
 }
 
+// Wine finds a device, a pipe or a socket but gives it no attributes; a reserved name such as
+// NUL comes out of GetFullPathNameW in the device namespace.
+bool IsNoFileOrFolder(DWORD attributesError)
+{
+    return attributesError == ERROR_INVALID_PARAMETER || attributesError == ERROR_BAD_DEV_TYPE
+           || attributesError == NoSuchDevice;
+}
+
+bool InDeviceNamespace(const std::wstring& path)
+{
+    return path.rfind(L"\\\\.\\", 0) == 0;
+}
+
+constexpr DWORD ReplaceFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+
+// The attributes a user may have given the file, which its replacement keeps; none for a new one.
+DWORD AttributesToKeep(DWORD old)
+{
+    const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                              | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+// A hidden temporary takes `to`'s name with the attributes the file there is to have; it is shown
+// only in the moment before it moves, and hidden again if it could not.
+bool MoveInWith(const std::wstring& from, const std::wstring& to, DWORD attributes)
+{
+    if (!SetFileAttributesW(from.c_str(), attributes))
+        return false;
+    if (MoveFileExW(from.c_str(), to.c_str(), ReplaceFlags))
+        return true;
+    const DWORD error = GetLastError();
+    SetFileAttributesW(from.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+    SetLastError(error);
+    return false;
+}
+
+bool FlushFileAt(const std::wstring& path)
+{
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool flushed = FlushFileBuffers(handle) != 0;
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    SetLastError(error);
+    return flushed;
+}
+
+// The old backup must be one the new backup can take the place of; told before anything changes.
+FileOutcome RefusalOfBackup(const std::wstring& backup)
+{
+    const DWORD attributes = GetFileAttributesW(backup.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return std::nullopt;
+        return IsNoFileOrFolder(error) ? FileError{FileFailure::NotRegularFile, 0} : ErrorOf(error);
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return FileError{FileFailure::Folder, 0};
+    // Windows will not replace a read-only file (Wine does).
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return FileError{FileFailure::ReadOnlyFile, 0};
+    // Held by a program that would not let it be renamed over: asked as the rename will ask.
+    const HANDLE handle = CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return LastError();
+    const bool disk = IsDiskFile(handle);
+    CloseHandle(handle);
+    if (!disk)
+        return FileError{FileFailure::NotRegularFile, 0};
+    return std::nullopt;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
+    WindowsFileSystem() = default;
+    explicit WindowsFileSystem(ReplaceStepCheck check) : check_(std::move(check)) {}
+
     FileResult<std::string> FullPath(const std::string& path) override
     {
         const std::wstring wide = Wide(path);
@@ -121,11 +213,19 @@ public:
     {
         FileInfo info;
         const std::wstring wide = Wide(path);
+        if (InDeviceNamespace(wide)) {
+            info.kind = FileKind::Other;
+            return {info, {}};
+        }
         const DWORD attributes = GetFileAttributesW(wide.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             const DWORD error = GetLastError();
             if (error == ERROR_FILE_NOT_FOUND)
                 return {info, {}};
+            if (IsNoFileOrFolder(error)) {
+                info.kind = FileKind::Other;
+                return {info, {}};
+            }
             return FileResult<FileInfo>::Failed(ErrorOf(error));
         }
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -141,7 +241,8 @@ public:
         const bool disk = IsDiskFile(handle);
         const bool known = GetFileInformationByHandle(handle, &information) != 0;
         CloseHandle(handle);
-        info.kind = disk ? FileKind::Regular : FileKind::Other;
+        // A block device opens as a disk, but has no file information.
+        info.kind = disk && known ? FileKind::Regular : FileKind::Other;
         if (known) {
             info.identity = IdentityFrom(information);
             info.names = information.nNumberOfLinks;
@@ -155,13 +256,17 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string path = UniqueNameBeside(target, "new");
+            // Hidden until it takes the file's place.
             const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                                              FILE_ATTRIBUTE_HIDDEN, nullptr);
             if (handle != INVALID_HANDLE_VALUE) {
                 madePath = path;
                 return {Wrapped(handle), {}};
             }
             const DWORD error = GetLastError();
+            // A new file is "not found" only where its folder, or its drive, is missing.
+            if (error == ERROR_FILE_NOT_FOUND)
+                return FileResult<FileHandle>::Failed(ErrorOf(ERROR_PATH_NOT_FOUND));
             if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
                 return FileResult<FileHandle>::Failed(ErrorOf(error));
         }
@@ -234,25 +339,38 @@ public:
         return std::nullopt;
     }
 
+    // The old file is copied, not moved, to the backup's temporary name: a process ended at any
+    // moment leaves a whole file at the target's name, and the previous backup, until the new
+    // file is in place.
     FileOutcome Replace(const std::string& replacement, const std::string& target, const std::string& backup,
                         bool targetExists) override
     {
         const std::wstring from = Wide(replacement);
         const std::wstring to = Wide(target);
-        if (!targetExists) {
-            if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-                return LastError();
-            return std::nullopt;
-        }
+        // A new file gets what a file made the usual way has.
+        if (!targetExists)
+            return Run(ReplaceStep::MoveNewFileIn, [&] { return MoveInWith(from, to, FILE_ATTRIBUTE_ARCHIVE); });
         const std::wstring kept = Wide(backup);
-        if (ReplaceFileW(to.c_str(), from.c_str(), kept.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                         nullptr))
-            return std::nullopt;
-        const DWORD error = GetLastError();
-        // The old file went to the backup's name but the new one did not follow: put it back.
-        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
-            MoveFileExW(kept.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-        return ErrorOf(error);
+        if (FileOutcome refusal = RefusalOfBackup(kept))
+            return OfBackup(*refusal);
+        const DWORD oldAttributes = GetFileAttributesW(to.c_str());
+        if (oldAttributes == INVALID_FILE_ATTRIBUTES)
+            return LastError();
+        const FileResult<std::string> copy = CopyBeside(target, oldAttributes);
+        if (!copy)
+            return copy.error;
+        const std::wstring copied = Wide(*copy.value);
+        if (FileOutcome failure = Run(ReplaceStep::MoveNewFileIn,
+                                      [&] { return MoveInWith(from, to, AttributesToKeep(oldAttributes)); })) {
+            DeleteFileW(copied.c_str());
+            return failure;
+        }
+        if (FileOutcome named = NameBackup(copied, kept, oldAttributes)) {
+            // The old content goes back to the file's name; the previous backup was never touched.
+            MoveInWith(copied, to, AttributesToKeep(oldAttributes));
+            return OfBackup(*named);
+        }
+        return std::nullopt;
     }
 
     void Remove(const std::string& path) override { DeleteFileW(Wide(path).c_str()); }
@@ -366,6 +484,53 @@ private:
         return ended;
     }
 
+    template <typename Call>
+    FileOutcome Run(ReplaceStep step, Call call)
+    {
+        if (check_) {
+            if (const unsigned long error = check_(step))
+                return ErrorOf(static_cast<DWORD>(error));
+        }
+        if (!call())
+            return LastError();
+        return std::nullopt;
+    }
+
+    // A hidden copy of `target`, flushed to the disk, under a name no other file has.
+    FileResult<std::string> CopyBeside(const std::string& target, DWORD attributes)
+    {
+        const std::wstring from = Wide(target);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string path = UniqueNameBeside(target, "bak");
+            const std::wstring wide = Wide(path);
+            const FileOutcome copied =
+                Run(ReplaceStep::CopyOldFile, [&] { return CopyFileW(from.c_str(), wide.c_str(), TRUE); });
+            if (copied && (copied->code == ERROR_FILE_EXISTS || copied->code == ERROR_ALREADY_EXISTS))
+                continue;
+            if (copied)
+                return FileResult<std::string>::Failed(*copied);
+            FileOutcome failure;
+            if (!SetFileAttributesW(wide.c_str(), AttributesToKeep(attributes) | FILE_ATTRIBUTE_HIDDEN))
+                failure = LastError();
+            if (!failure)
+                failure = Run(ReplaceStep::FlushCopy, [&] { return FlushFileAt(wide); });
+            if (failure) {
+                DeleteFileW(wide.c_str());
+                return FileResult<std::string>::Failed(*failure);
+            }
+            return {path, {}};
+        }
+        return FileResult<std::string>::Failed(ErrorOf(ERROR_FILE_EXISTS));
+    }
+
+    // The copy of the old file becomes the backup, with the old file's attributes.
+    FileOutcome NameBackup(const std::wstring& copy, const std::wstring& backup, DWORD attributes)
+    {
+        return Run(ReplaceStep::NameBackup, [&] { return MoveInWith(copy, backup, AttributesToKeep(attributes)); });
+    }
+
+    ReplaceStepCheck check_;
+
     // A symbolic link in the file's place stays; the file it names is the one replaced.
     static std::string FinalPathOfLink(const std::wstring& full)
     {
@@ -396,6 +561,11 @@ FileSystem& SystemFileSystem()
 {
     static WindowsFileSystem files;
     return files;
+}
+
+std::unique_ptr<FileSystem> windows::WindowsFileSystemChecking(ReplaceStepCheck check)
+{
+    return std::make_unique<WindowsFileSystem>(std::move(check));
 }
 
 }  // namespace velmarot
