@@ -202,6 +202,28 @@ TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
     EXPECT_EQ(program->WaitForExit(20), 0);
 }
 
+// Under a file size limit the line that would pass it is refused, not the program killed: the
+// write fails, is said, and no part of the line stays. prlimit sets the limit on the program.
+TEST_F(EndToEndTest, AFileSizeLimitIsSaidAndTheFileKeepsWholeLinesOnly)
+{
+    const std::string first = "\"!10.1.2.3\" \"a\"\r\n";
+    Start({}, {"prlimit", "--fsize=" + std::to_string(first.size() + 6), "--"});
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    EnterAdmin(form, 2, "x", "10.1.2.3", "", {1});
+    EnterAdmin(form, 2, "y", "10.1.2.4", "", {1});
+    Window box = session->WaitForWindow("Ошибка", WindowKind::Dialog);
+    ASSERT_NE(box, 0u) << "no error box";
+    EXPECT_TRUE(program->Running());
+    EXPECT_EQ(FileBytes(), first);
+    session->PressReturn(box);
+    ASSERT_TRUE(session->WaitUntilGone("Ошибка", WindowKind::Dialog));
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+    EXPECT_FALSE(program->EndedBySignal());
+}
+
 TEST_F(EndToEndTest, ArgumentsChangeNothing)
 {
     // Were these read, the program would draw nowhere, in another style, mirrored.
