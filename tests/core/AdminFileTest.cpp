@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "FailingFileSystem.h"
 #include "ScopedStateHome.h"
@@ -395,6 +397,54 @@ TEST_F(AdminFileTest, AReadOnlyFileOrOneHeldByAnotherProgramIsRefusedAndKept)
     CloseHandle(held);
     EXPECT_EQ(Bytes(), FirstBytes);
     EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+}
+
+// The folder's lock is a named mutex: a press of another writer that holds it, here paused in
+// another thread before its new file is in place, keeps this run from adding to the file.
+TEST_F(AdminFileTest, AnotherWriterReplacingTheFileKeepsThisRunFromAddingToIt)
+{
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    std::promise<void> paused;
+    std::promise<void> goOn;
+    std::shared_future<void> released = goOn.get_future().share();
+    FailingFileSystem other;
+    other.PauseAt(FileStep::Flush, [&] {
+        paused.set_value();
+        released.wait();
+    });
+    std::thread writer([&] { EXPECT_EQ(AdminFile(path, other).Write(SecondLine, true), std::nullopt); });
+    paused.get_future().wait();
+    EXPECT_EQ(file.Write(SecondLine, false), Failure("файл занят другой программой"));
+    EXPECT_EQ(Bytes(), FirstBytes);
+    goOn.set_value();
+    writer.join();
+
+    EXPECT_EQ(Bytes(), SecondBytes);
+    EXPECT_EQ(Backup(), FirstBytes);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+}
+
+// A temporary of ours whose writer has ended (no process has its id) is removed by the next
+// press; one of a running writer, or a name not quite ours, is left.
+TEST_F(AdminFileTest, WhatAnEndedWriterLeftIsRemovedByTheNextPress)
+{
+    WriteFileBytes(path, OldList);
+    const std::string ended = "4294967280";  // no Windows process id is that high
+    const std::string living = std::to_string(GetCurrentProcessId());
+    const std::set<std::string> kept = {
+        ".admins_simple.ini.new-" + living + "-5.tmp",
+        ".admins_simple.ini.new-" + ended + "-5.tmp.keep",
+        "admins_simple.ini.new-" + ended + "-5.tmp",
+    };
+    for (const std::string& name : kept)
+        WriteFileBytes(directory.File(name), "user's");
+    WriteFileBytes(directory.File(".admins_simple.ini.new-" + ended + "-7.tmp"), "\"pw\"");
+    WriteFileBytes(directory.File(".admins_simple.ini.bak-" + ended + "-8.tmp"), OldList);
+
+    EXPECT_EQ(file.Write(FirstLine, true), std::nullopt);
+    std::set<std::string> expected = kept;
+    expected.insert({"admins_simple.ini", "admins_simple.ini.bak"});
+    EXPECT_EQ(Names(), expected);
 }
 #endif
 
