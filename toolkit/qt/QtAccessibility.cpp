@@ -85,11 +85,11 @@ public:
 
 QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
 {
-    if (auto* radio = dynamic_cast<RadioWidget*>(object))
+    if (auto* radio = AsRadioWidget(object))
         return new RadioAccessible(radio);
     // Asked as soon as the field makes its eye, before the field could mark it: known by its place.
     if (auto* button = qobject_cast<QAbstractButton*>(object);
-        button != nullptr && dynamic_cast<EditWidget*>(button->parent()) != nullptr)
+        button != nullptr && IsEditWidget(button->parent()))
         return new RevealAccessible(button);
     return nullptr;
 }

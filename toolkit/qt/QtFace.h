@@ -1,16 +1,14 @@
-// The Qt face's widgets: each is a Qt widget that reports what the user did to the toolkit
-// control that owns it, and lets the toolkit change it without raising anything.
+// The Qt face's shared pieces: every control's peer is a widget that reports what the user did to
+// the toolkit control that owns it, and lets the toolkit change it without raising anything. The
+// kinds live in LabelPeer.cpp, EditPeer.cpp, ButtonPeer.cpp and FramePeer.h, as on the Win32 face.
 #pragma once
 
-#include <QAction>
+#include <string>
+
+#include <QAbstractButton>
 #include <QKeyEvent>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QPalette>
 #include <QScrollArea>
 
 #include "toolkit/Controls.h"
@@ -33,6 +31,10 @@ void ScheduleIdleWork();
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 
+// A new text colour for the active and inactive states; a disabled control keeps the grey of a
+// disabled caption.
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, TColor colour);
+
 // Counts a click as a left press followed by a left release inside the widget.
 class ClickTracker {
 public:
@@ -46,103 +48,10 @@ private:
 // Arrow keys without modifiers, as a step through the controls: -1 back, +1 on, 0 for others.
 int ArrowStep(const QKeyEvent* event);
 
-class LabelWidget : public QLabel {
-public:
-    LabelWidget(TLabel& owner, QWidget* parent);
-    void SetLinkLook();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TLabel& owner_;
-    ClickTracker click_;
-    bool link_ = false;
-};
-
-class EditWidget : public QLineEdit {
-public:
-    EditWidget(TEdit& owner, QWidget* parent);
-    void SetTextQuietly(const QString& text);
-    void SetMasked(bool masked);
-    void SetRevealed(bool revealed);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-
-private:
-    QString Filtered(const QString& typed);
-    void ShowRevealState(bool shown);
-
-    TEdit& owner_;
-    ClickTracker click_;
-    QAction* reveal_;
-    bool quiet_ = false;
-};
-
-// A check box or radio button: a click or the space bar asks the toolkit, which changes the
-// state itself and raises the click; the arrow keys move the focus as the toolkit says.
-template <typename Base>
-class BoxWidget : public Base {
-public:
-    BoxWidget(TButtonControl& owner, QWidget* parent) : Base(parent), owner_(owner) {}
-
-protected:
-    void nextCheckState() override { owner_.PeerClicked(); }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (const int step = ArrowStep(event)) {
-            owner_.PeerArrowKey(step);
-            return;
-        }
-        Base::keyPressEvent(event);
-    }
-
-private:
-    TButtonControl& owner_;
-};
-
-using CheckWidget = BoxWidget<QCheckBox>;
-
-class RadioWidget : public BoxWidget<QRadioButton> {
-public:
-    RadioWidget(TButtonControl& owner, QWidget* parent) : BoxWidget(owner, parent)
-    {
-        // The toolkit unchecks the siblings itself, so that unchecking from code is possible
-        // and raises nothing.
-        setAutoExclusive(false);
-    }
-};
-
-class ButtonWidget : public QPushButton {
-public:
-    ButtonWidget(TButton& owner, QWidget* parent);
-    void SetCaptionFont(const QFont& font);
-    void SetCaption(const QString& caption);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FitCaption();
-
-    TButton& owner_;
-    bool fitCaption_ = false;
-    QFont captionFont_;
-};
-
-class FrameWidget : public QGroupBox {
-public:
-    FrameWidget(TGroupBox& owner, QWidget* parent);
-};
+// The widgets Qt's accessibility gets wrong, as the corrections know them: a radio button of this
+// face (null for any other object), and a field that may hold the eye.
+QAbstractButton* AsRadioWidget(QObject* object);
+bool IsEditWidget(const QObject* object);
 
 // A form's window: the menu bar, and below it the client area, scrolled when the window is
 // smaller than it.
