@@ -24,7 +24,7 @@ DWORD ButtonStyle(ButtonKind kind)
 }
 
 // What the three kinds of the system's button share.
-class ButtonWindow : public WindowPeer {
+class ButtonWindow : public WindowPeer, public NotifyingPeer, public OwnerDrawnPeer {
 public:
     ButtonWindow(TControl& owner, Container& container, ButtonKind kind)
         : WindowPeer(owner, container, L"BUTTON", ButtonStyle(kind)), kind_(kind)

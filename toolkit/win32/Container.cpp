@@ -3,6 +3,7 @@
 // windowed ones, in the order they were made; passes notifications and clicks to the controls;
 // and tells a screen reader of the painted ones.
 #include <string>
+#include <type_traits>
 
 #include "toolkit/Exceptions.h"
 #include "toolkit/Guard.h"
@@ -13,7 +14,24 @@
 namespace velmarot::win32 {
 
 namespace {
+
 constexpr wchar_t PeerProperty[] = L"VelmarotPeer";
+
+// The part of a peer its container paints, while it paints it and it is visible; null otherwise.
+template <typename Peer>
+auto* ShownPainted(Peer* child)
+{
+    auto* painted = dynamic_cast<std::conditional_t<std::is_const_v<Peer>, const PaintedPeer, PaintedPeer>*>(child);
+    return painted != nullptr && painted->Painted() && child->IsVisible() ? painted : nullptr;
+}
+
+// The part of a peer of one of the kinds that have it, or null.
+template <typename Part>
+Part* PartOf(Win32Peer* peer)
+{
+    return dynamic_cast<Part*>(peer);
+}
+
 }  // namespace
 
 bool IsFormWindow(HWND window)
@@ -64,13 +82,13 @@ void Container::Repaint(const Box& area)
     }
 }
 
-Win32Peer* Container::WindowlessAt(POINT at)
+Win32Peer* Container::PaintedAt(POINT at)
 {
     // The last painted lies on top.
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Win32Peer* child = *it;
         const RECT r = RectOf(child->Where());
-        if (child->Windowless() && child->IsVisible() && PtInRect(&r, at))
+        if (ShownPainted(child) != nullptr && PtInRect(&r, at))
             return child;
     }
     return nullptr;
@@ -85,23 +103,23 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         HDC dc = BeginPaint(window, &paint);
         PaintBackground(dc);
         for (Win32Peer* child : children_) {
-            if (child->Windowless() && child->IsVisible())
-                child->PaintOn(dc);
+            if (PaintedPeer* painted = ShownPainted(child))
+                painted->PaintOn(dc);
         }
         EndPaint(window, &paint);
         return 0;
     }
     case WM_COMMAND:
         if (lParam != 0) {
-            if (Win32Peer* peer = PeerOfWindow(reinterpret_cast<HWND>(lParam)))
-                peer->Command(HIWORD(wParam));
+            if (auto* notifying = PartOf<NotifyingPeer>(PeerOfWindow(reinterpret_cast<HWND>(lParam))))
+                notifying->Command(HIWORD(wParam));
             return 0;
         }
         break;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (Win32Peer* peer = PeerOfWindow(item->hwndItem))
-            peer->Draw(*item);
+        if (auto* drawn = PartOf<OwnerDrawnPeer>(PeerOfWindow(item->hwndItem)))
+            drawn->Draw(*item);
         return TRUE;
     }
     case WM_GETOBJECT: {
@@ -114,7 +132,7 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return result;
     }
     case WM_LBUTTONDOWN: {
-        pressed_ = WindowlessAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        pressed_ = PaintedAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         if (pressed_ != nullptr)
             SetCapture(window);
         return 0;
@@ -126,8 +144,8 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             ReleaseCapture();
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         const RECT r = pressed != nullptr ? RectOf(pressed->Where()) : RECT{};
-        if (pressed != nullptr && PtInRect(&r, at))
-            pressed->Clicked();
+        if (auto* clickable = PartOf<ClickablePeer>(pressed); clickable != nullptr && PtInRect(&r, at))
+            clickable->Clicked();
         return 0;
     }
     case WM_SETCURSOR:
@@ -135,7 +153,7 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             POINT at;
             GetCursorPos(&at);
             ScreenToClient(window, &at);
-            if (Win32Peer* under = WindowlessAt(at); under != nullptr && under->ShowsHand()) {
+            if (auto* under = PartOf<ClickablePeer>(PaintedAt(at)); under != nullptr && under->ShowsHand()) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
@@ -152,11 +170,12 @@ std::vector<PaintedElement> Container::PaintedElements(HWND window) const
 {
     std::vector<PaintedElement> painted;
     for (const Win32Peer* child : children_) {
-        if (!child->Windowless() || !child->IsVisible() || child->PaintedRole() == 0)
+        const PaintedPeer* shown = ShownPainted(child);
+        if (shown == nullptr)
             continue;
         RECT screen = RectOf(child->Where());
         MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-        painted.push_back({static_cast<AccessibleRole>(child->PaintedRole()), child->PaintedText(), screen});
+        painted.push_back({static_cast<AccessibleRole>(shown->PaintedRole()), shown->PaintedText(), screen});
     }
     return painted;
 }

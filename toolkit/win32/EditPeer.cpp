@@ -19,7 +19,7 @@ bool TypesACharacter(char32_t c)
     return c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != 0x7F);
 }
 
-class EditPeer final : public WindowPeer, public face::EditPeer {
+class EditPeer final : public WindowPeer, public NotifyingPeer, public NamedPeer, public face::EditPeer {
 public:
     EditPeer(TEdit& owner, Container& container)
         : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),

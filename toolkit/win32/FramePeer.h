@@ -11,7 +11,7 @@
 namespace velmarot::win32 {
 
 // A frame: painted by its container until it holds controls; then a container window of its own.
-class FramePeer final : public Win32Peer, public Container, public face::FramePeer {
+class FramePeer final : public Win32Peer, public Container, public PaintedPeer, public face::FramePeer {
 public:
     FramePeer(TGroupBox& owner, Container& container) : Win32Peer(owner, container)
     {
@@ -100,7 +100,7 @@ public:
     }
 
     void PaintOn(HDC dc) override { PaintFrame(dc, bounds_.left, bounds_.top); }
-    bool Windowless() const override { return !holdsWindows_; }
+    bool Painted() const override { return !holdsWindows_; }
     long PaintedRole() const override { return static_cast<long>(AccessibleRole::Grouping); }
     std::wstring PaintedText() const override { return caption_; }
 

@@ -2,7 +2,7 @@
 // per inch.
 #pragma once
 
-#include "core/windows/Windows.h"
+#include "toolkit/win32/SystemApi.h"
 
 #include <memory>
 #include <string>

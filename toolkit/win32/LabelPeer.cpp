@@ -9,7 +9,7 @@ namespace velmarot::win32 {
 namespace {
 
 // Labels: painted by their container, beneath its windowed controls.
-class LabelPeer final : public Win32Peer, public face::LabelPeer {
+class LabelPeer final : public Win32Peer, public PaintedPeer, public ClickablePeer, public face::LabelPeer {
 public:
     LabelPeer(TLabel& owner, Container& container) : Win32Peer(owner, container)
     {
@@ -45,8 +45,9 @@ public:
     void SetFocusControl(face::ControlPeer& control) override
     {
         // A screen reader names the edit by the label that names it on screen.
-        named_ = &PeerOf(control);
-        named_->SetSpokenName(text_);
+        named_ = dynamic_cast<NamedPeer*>(&PeerOf(control));
+        if (named_ != nullptr)
+            named_->SetSpokenName(text_);
     }
     void SetFont(const TFont& font) override
     {
@@ -66,6 +67,7 @@ public:
     void SetWordWrap(bool wrap) override { wrap_ = wrap; }
     void SetLinkLook() override { link_ = true; }
 
+    bool Painted() const override { return true; }
     void PaintOn(HDC dc) override
     {
         const Selected font(dc, Font());
@@ -124,7 +126,7 @@ private:
     std::wstring text_;
     bool wrap_ = false;
     bool link_ = false;
-    Win32Peer* named_ = nullptr;
+    NamedPeer* named_ = nullptr;
 };
 
 }  // namespace

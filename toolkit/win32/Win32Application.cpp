@@ -9,7 +9,7 @@
 namespace velmarot::face {
 namespace {
 
-void RegisterClass(const wchar_t* name, WNDPROC procedure)
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -29,9 +29,9 @@ public:
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);  // the bar classes bring the tooltip the reveal eye shows
         // No class icon: each form says which icon its caption shows (see the form's peer).
-        RegisterClass(win32::FormClass, win32::FormProcedure);
-        RegisterClass(win32::ClientClass, win32::ContainerProcedure);
-        RegisterClass(win32::FrameClass, win32::ContainerProcedure);
+        RegisterWindowClass(win32::FormClass, win32::FormProcedure);
+        RegisterWindowClass(win32::ClientClass, win32::ContainerProcedure);
+        RegisterWindowClass(win32::FrameClass, win32::ContainerProcedure);
     }
 };
 

@@ -4,7 +4,7 @@
 // windowed controls, in creation order, as the classic form library paints its graphic controls.
 #pragma once
 
-#include "core/windows/Windows.h"
+#include "toolkit/win32/SystemApi.h"
 
 #include <string>
 #include <vector>
@@ -32,22 +32,6 @@ public:
     Container& Place() const { return container_; }
     // The control's own window; null for one its container paints.
     virtual HWND Handle() const { return nullptr; }
-    // A notification the control sent its container (WM_COMMAND's code).
-    virtual void Command(WORD /*code*/) {}
-    // Paints a windowless control onto its container's surface.
-    virtual void PaintOn(HDC /*dc*/) {}
-    // An owner-drawn control draws itself.
-    virtual void Draw(const DRAWITEMSTRUCT& /*item*/) {}
-    // A left click on a windowless control.
-    virtual void Clicked() {}
-    virtual bool ShowsHand() const { return false; }
-    virtual bool Windowless() const { return true; }
-    // The name a screen reader gives the control, where a label names it (an edit's).
-    virtual void SetSpokenName(const std::wstring& /*name*/) {}
-    // What a screen reader meets of a control its container paints: an oleacc role (0 for
-    // nothing to meet) and the text it reads.
-    virtual long PaintedRole() const { return 0; }
-    virtual std::wstring PaintedText() const { return {}; }
     bool IsVisible() const { return visible_; }
     const Box& Where() const { return bounds_; }
     HFONT Font() const;
@@ -60,6 +44,51 @@ protected:
     bool enabled_ = true;
     OwnedFont font_;  // its own; the container's otherwise
     TColor colour_ = TColor::clDefault;
+};
+
+// The parts only some kinds have, which a container asks a peer for: a peer has those of its kind.
+
+// A control whose window tells its container what happened to it (buttons, edits).
+class NotifyingPeer {
+public:
+    virtual ~NotifyingPeer() = default;
+    // WM_COMMAND's notification code.
+    virtual void Command(WORD code) = 0;
+};
+
+// A control that draws its own window (a push button with a caption in a colour of its own).
+class OwnerDrawnPeer {
+public:
+    virtual ~OwnerDrawnPeer() = default;
+    virtual void Draw(const DRAWITEMSTRUCT& item) = 0;
+};
+
+// A control its container paints (labels, frames while empty), and what a screen reader meets of
+// it: an oleacc role and the text it reads.
+class PaintedPeer {
+public:
+    virtual ~PaintedPeer() = default;
+    // False once it has a window of its own, which paints it instead.
+    virtual bool Painted() const = 0;
+    virtual void PaintOn(HDC dc) = 0;
+    virtual long PaintedRole() const = 0;
+    virtual std::wstring PaintedText() const = 0;
+};
+
+// A painted control the mouse clicks (a label); a link shows the pointing hand over it.
+class ClickablePeer {
+public:
+    virtual ~ClickablePeer() = default;
+    // A left press and release both on it.
+    virtual void Clicked() = 0;
+    virtual bool ShowsHand() const = 0;
+};
+
+// A control a label names for screen readers (an edit).
+class NamedPeer {
+public:
+    virtual ~NamedPeer() = default;
+    virtual void SetSpokenName(const std::wstring& name) = 0;
 };
 
 // A window that holds controls: the form's client area or a group box with controls in it.
@@ -85,7 +114,8 @@ public:
 
 protected:
     virtual void PaintBackground(HDC /*dc*/) {}
-    Win32Peer* WindowlessAt(POINT at);
+    // The painted control on top at a point of the window, or null.
+    Win32Peer* PaintedAt(POINT at);
 
     std::vector<Win32Peer*> children_;
     Win32Peer* pressed_ = nullptr;

@@ -39,7 +39,6 @@ public:
     }
 
     HWND Handle() const override { return handle_; }
-    bool Windowless() const override { return false; }
 
     void SetBounds(const Box& b) override
     {
