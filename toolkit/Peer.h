@@ -2,7 +2,8 @@
 // command, doing what the platform does and nothing more. Changes made through a peer raise no
 // event; the toolkit's controls decide which handlers run (Controls.cpp), so the event rules are
 // written once for every face. A peer reports what the user did through its owner's Peer...
-// methods. Names no platform type.
+// methods. Names no platform type. What a face must keep beyond these signatures, and which
+// file of each face does what, is in FACES.md beside this header.
 #pragma once
 
 #include <memory>
