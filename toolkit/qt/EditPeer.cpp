@@ -91,7 +91,7 @@ bool WouldInsertText(const QKeyEvent* event)
 }
 
 
-class EditWidget : public QLineEdit {
+class EditWidget : public ClickReporting<QLineEdit, TEdit> {
 public:
     EditWidget(TEdit& owner, QWidget* parent);
     void SetTextQuietly(const QString& text);
@@ -99,9 +99,7 @@ public:
     void SetRevealed(bool revealed);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -109,13 +107,11 @@ private:
     QString Filtered(const QString& typed);
     void ShowRevealState(bool shown);
 
-    TEdit& owner_;
-    ClickTracker click_;
     QAction* reveal_;
     bool quiet_ = false;
 };
 
-EditWidget::EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+EditWidget::EditWidget(TEdit& owner, QWidget* parent) : ClickReporting(owner, parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!quiet_)
@@ -162,25 +158,11 @@ void EditWidget::SetMasked(bool masked)
     setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void EditWidget::mousePressEvent(QMouseEvent* event)
-{
-    click_.Press(event);
-    QLineEdit::mousePressEvent(event);
-}
-
 void EditWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends the second press of a double click as this event: it arms a click too.
-    click_.Press(event);
+    ArmClick(event);
     QLineEdit::mouseDoubleClickEvent(event);
-}
-
-void EditWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool clicked = click_.Release(event, rect());
-    QLineEdit::mouseReleaseEvent(event);
-    if (clicked)
-        owner_.PeerClicked();
 }
 
 QString EditWidget::Filtered(const QString& typed)

@@ -12,23 +12,19 @@
 namespace velmarot::qt {
 namespace {
 
-class LabelWidget : public QLabel {
+class LabelWidget : public ClickReporting<QLabel, TLabel> {
 public:
     LabelWidget(TLabel& owner, QWidget* parent);
     void SetLinkLook();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TLabel& owner_;
-    ClickTracker click_;
     bool link_ = false;
 };
 
-LabelWidget::LabelWidget(TLabel& owner, QWidget* parent) : QLabel(parent), owner_(owner)
+LabelWidget::LabelWidget(TLabel& owner, QWidget* parent) : ClickReporting(owner, parent)
 {
     // Captions are plain text: runs of spaces stay, nothing is read as markup.
     setTextFormat(Qt::PlainText);
@@ -56,19 +52,6 @@ void LabelWidget::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-void LabelWidget::mousePressEvent(QMouseEvent* event)
-{
-    click_.Press(event);
-    QLabel::mousePressEvent(event);
-}
-
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool clicked = click_.Release(event, rect());
-    QLabel::mouseReleaseEvent(event);
-    if (clicked)
-        owner_.PeerClicked();
-}
 
 class LabelPeer : public WidgetPeer<LabelWidget, face::LabelPeer> {
 public:

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScrollArea>
 
@@ -43,6 +44,33 @@ public:
 
 private:
     bool armed_ = false;
+};
+
+// A widget that reports a left press and release inside it as its owner's click.
+template <typename Base, typename Owner>
+class ClickReporting : public Base {
+public:
+    ClickReporting(Owner& owner, QWidget* parent) : Base(parent), owner_(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ArmClick(event);
+        Base::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool clicked = click_.Release(event, this->rect());
+        Base::mouseReleaseEvent(event);
+        if (clicked)
+            owner_.PeerClicked();
+    }
+    void ArmClick(const QMouseEvent* event) { click_.Press(event); }
+
+    Owner& owner_;
+
+private:
+    ClickTracker click_;
 };
 
 // Arrow keys without modifiers, as a step through the controls: -1 back, +1 on, 0 for others.
