@@ -80,7 +80,7 @@ void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButt
     if (modeButtons == ModeButtons::UncheckFirst)
         UncheckModeButtons(view);
     SetProgramText(state, view, Control::Edit1, SampleNick);
-    state.NickPlaceholderArmed = 1;
+    state.NickPlaceholderArmed = true;
     for (Control field : FieldsInHidingOrder)
         view.SetVisible(field, false);
     for (int number = 1; number <= CheckBoxCount; ++number)
@@ -104,7 +104,7 @@ void EntryFormLogic::ChooseMode(AdminMode mode)
     // the field is untouched and the next click wipes it.
     state_.IdTouched = typedBefore;
     state_.IdPlaceholderArmed = !typedBefore;
-    state_.AdminMode = static_cast<std::int32_t>(row.mode);
+    state_.Mode = row.mode;
     for (Control field : ModeFields)
         view_.SetVisible(field, true);
     // A password is masked, and masked again on every choice of the mode.
@@ -114,12 +114,12 @@ void EntryFormLogic::ChooseMode(AdminMode mode)
 void EntryFormLogic::EditClick(Control edit)
 {
     const bool nick = edit == Control::Edit1;
-    std::int32_t& armed = nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed;
-    if (armed == 1) {
-        armed = 0;
+    bool& armed = nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed;
+    if (armed) {
+        armed = false;
         SetProgramText(state_, view_, edit, "");
     }
-    (nick ? state_.NickTouched : state_.IdTouched) = 1;
+    (nick ? state_.NickTouched : state_.IdTouched) = true;
 }
 
 void EntryFormLogic::EditChange(Control edit)
@@ -129,10 +129,10 @@ void EntryFormLogic::EditChange(Control edit)
     // The user changed it: the sample is no longer all the field holds, so the next click keeps
     // what is there.
     const bool nick = edit == Control::Edit1;
-    (nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed) = 0;
-    (nick ? state_.NickTouched : state_.IdTouched) = 1;
-    if (!nick && state_.AdminMode != static_cast<std::int32_t>(AdminMode::None))
-        state_.TypedIdentities[static_cast<std::size_t>(state_.AdminMode) - 1] = view_.Text(Control::Edit2);
+    (nick ? state_.NickPlaceholderArmed : state_.IdPlaceholderArmed) = false;
+    (nick ? state_.NickTouched : state_.IdTouched) = true;
+    if (!nick && state_.Mode != AdminMode::None)
+        state_.TypedIdentities[static_cast<std::size_t>(state_.Mode) - 1] = view_.Text(Control::Edit2);
 }
 
 void EntryFormLogic::AllPrivilegesClick()
@@ -141,14 +141,14 @@ void EntryFormLogic::AllPrivilegesClick()
         for (int number = 1; number <= SingleFlagBoxCount; ++number)
             view_.SetChecked(CheckBoxNumbered(number), false);
     }
-    state_.FlagsTouched = 1;
+    state_.FlagsTouched = true;
 }
 
 void EntryFormLogic::SingleFlagClick(int number)
 {
     if (view_.Checked(CheckBoxNumbered(number)))
         view_.SetChecked(Control::CheckBox16, false);
-    state_.FlagsTouched = 1;
+    state_.FlagsTouched = true;
 }
 
 void EntryFormLogic::ShowFormReset()

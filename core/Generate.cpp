@@ -85,7 +85,7 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
 AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view)
 {
     AdminEntry entry;
-    entry.Mode = static_cast<AdminMode>(state.AdminMode);
+    entry.Mode = state.Mode;
     entry.Nick = view.Text(Control::Edit1);
     entry.Identity = view.Text(Control::Edit2);
     entry.Immunity = view.Text(Control::Edit3);

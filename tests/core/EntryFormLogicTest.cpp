@@ -42,7 +42,7 @@ TEST_F(EntryFormLogicTest, ModeChoiceShowsTheFieldsWithTheModesSampleAndMasksOnl
         view.ClickModeButton(row.mode);
         EXPECT_EQ(view.Text(Control::Label2), row.caption);
         EXPECT_EQ(view.Text(Control::Edit2), row.sample);
-        EXPECT_EQ(state.AdminMode, static_cast<int>(row.mode));
+        EXPECT_EQ(state.Mode, row.mode);
         EXPECT_TRUE(state.ModeChosen);
         EXPECT_EQ(view.Masked(Control::Edit2), row.mode == AdminMode::NickPassword);
         for (Control c : {Control::Label1, Control::Label2, Control::Edit1, Control::Edit2, Control::GroupBox1})
@@ -79,11 +79,11 @@ TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouche
         happen();
         view.ClickModeButton(AdminMode::SteamId);
         EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
-        EXPECT_EQ(state.IdTouched, 0);
-        EXPECT_EQ(state.IdPlaceholderArmed, 1);
+        EXPECT_FALSE(state.IdTouched);
+        EXPECT_TRUE(state.IdPlaceholderArmed);
         view.ClickEdit(Control::Edit2);
         EXPECT_EQ(view.Text(Control::Edit2), "");
-        EXPECT_EQ(state.IdTouched, 1);  // the user's click
+        EXPECT_TRUE(state.IdTouched);  // the user's click
     }
 }
 
@@ -112,8 +112,8 @@ TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
         SCOPED_TRACE(round.text);
         view.ClickModeButton(round.mode);
         EXPECT_EQ(view.Text(Control::Edit2), round.text);
-        EXPECT_EQ(state.IdTouched, round.typed ? 1 : 0);
-        EXPECT_EQ(state.IdPlaceholderArmed, round.typed ? 0 : 1);
+        EXPECT_EQ(state.IdTouched, round.typed);
+        EXPECT_EQ(state.IdPlaceholderArmed, !round.typed);
     }
     view.ClickEdit(Control::Edit2);  // a click to mend it keeps what was typed
     EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:0:77");
@@ -122,7 +122,7 @@ TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
     view.ClickModeButton(AdminMode::IpAddress);
     view.ClickModeButton(AdminMode::SteamId);
     EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
-    EXPECT_EQ(state.IdTouched, 0);
+    EXPECT_FALSE(state.IdTouched);
 
     AdminFile file(directory.File("admins_simple.ini"));
     view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
@@ -130,7 +130,7 @@ TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
     ASSERT_EQ(state.AdminsWritten, 1);
     view.ClickModeButton(AdminMode::IpAddress);
     EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.2");
-    EXPECT_EQ(state.IdTouched, 0);
+    EXPECT_FALSE(state.IdTouched);
 }
 
 TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsOnlyTheIdentity)
@@ -138,7 +138,7 @@ TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsO
     view.ClickModeButton(AdminMode::SteamId);
     view.ClickEdit(Control::Edit1);
     EXPECT_EQ(view.Text(Control::Edit1), "");
-    EXPECT_EQ(state.NickTouched, 1);
+    EXPECT_TRUE(state.NickTouched);
     view.Type(Control::Edit1, "Ник");
     view.ClickEdit(Control::Edit1);
     EXPECT_EQ(view.Text(Control::Edit1), "Ник");
@@ -192,9 +192,9 @@ TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)
     EXPECT_TRUE(view.Checked(Control::CheckBox4));
     EXPECT_FALSE(view.Checked(Control::CheckBox16));
 
-    state.FlagsTouched = 0;
+    state.FlagsTouched = false;
     view.ClickCheckBox(4);  // a click that leaves the box unchecked still counts
-    EXPECT_EQ(state.FlagsTouched, 1);
+    EXPECT_TRUE(state.FlagsTouched);
 }
 
 TEST_F(EntryFormLogicTest, ShowingTheFormStartsARunFromNothingWhateverTheLastOneLeft)
@@ -204,12 +204,12 @@ TEST_F(EntryFormLogicTest, ShowingTheFormStartsARunFromNothingWhateverTheLastOne
     for (const int total : {1, 4}) {
         SCOPED_TRACE(total);
         view.StartRun(total);
-        EXPECT_EQ(state.AdminMode, 0);
+        EXPECT_EQ(state.Mode, AdminMode::None);
         EXPECT_FALSE(state.ModeChosen);
-        EXPECT_EQ(state.FlagsTouched, 0);
-        EXPECT_EQ(state.NickTouched, 0);
-        EXPECT_EQ(state.IdTouched, 0);
-        EXPECT_EQ(state.NickPlaceholderArmed, 1);
+        EXPECT_FALSE(state.FlagsTouched);
+        EXPECT_FALSE(state.NickTouched);
+        EXPECT_FALSE(state.IdTouched);
+        EXPECT_TRUE(state.NickPlaceholderArmed);
         EXPECT_EQ(state.AdminTotal, total);
         EXPECT_EQ(state.AdminsWritten, 0);
         EXPECT_TRUE(view.Enabled(Control::Button1));

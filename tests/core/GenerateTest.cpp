@@ -71,10 +71,10 @@ TEST_F(GenerateTest, PressWithNothingTouchedReportsMissingDataAndWritesNothing)
 TEST_F(GenerateTest, EachUntouchedInputAloneReportsMissingData)
 {
     const std::vector<std::pair<const char*, std::function<void(EntryState&)>>> untouched = {
-        {"flags", [](EntryState& s) { s.FlagsTouched = 0; }},
+        {"flags", [](EntryState& s) { s.FlagsTouched = false; }},
         {"mode", [](EntryState& s) { s.ModeChosen = false; }},
-        {"nick", [](EntryState& s) { s.NickTouched = 0; }},
-        {"identity", [](EntryState& s) { s.IdTouched = 0; }},
+        {"nick", [](EntryState& s) { s.NickTouched = false; }},
+        {"identity", [](EntryState& s) { s.IdTouched = false; }},
     };
     for (const auto& [name, forget] : untouched) {
         SCOPED_TRACE(name);
@@ -469,11 +469,11 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
     for (int n = 1; n <= ModeButtonCount; ++n)
         EXPECT_FALSE(view.Checked(ModeButtonNumbered(n))) << n;
     // The reset's own changes raised the touched events; clearing them came last.
-    EXPECT_EQ(state.NickTouched, 0);
-    EXPECT_EQ(state.FlagsTouched, 0);
-    EXPECT_EQ(state.AdminMode, 0);
+    EXPECT_FALSE(state.NickTouched);
+    EXPECT_FALSE(state.FlagsTouched);
+    EXPECT_EQ(state.Mode, AdminMode::None);
     EXPECT_FALSE(state.ModeChosen);
-    EXPECT_EQ(state.NickPlaceholderArmed, 1);
+    EXPECT_TRUE(state.NickPlaceholderArmed);
     EXPECT_EQ(state.AdminsWritten, 1);
 
     Press();

@@ -32,18 +32,18 @@ TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
         TRadioButton* button;
         const char* caption;
         const char* sample;
-        int mode;
+        AdminMode mode;
     } rows[] = {
-        {form1->RadioButton2, "IP адрес", "192.168.1.2", 2},
-        {form1->RadioButton3, "Пароль", "GoRRi7aX", 3},
-        {form1->RadioButton1, "Steam ID", "STEAM_0:1:234567", 1},
+        {form1->RadioButton2, "IP адрес", "192.168.1.2", AdminMode::IpAddress},
+        {form1->RadioButton3, "Пароль", "GoRRi7aX", AdminMode::NickPassword},
+        {form1->RadioButton1, "Steam ID", "STEAM_0:1:234567", AdminMode::SteamId},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         ClickOn(*row.button);
         EXPECT_EQ(form1->Label2->Caption(), row.caption);
         EXPECT_EQ(form1->Edit2->Text(), row.sample);
-        EXPECT_EQ(state().AdminMode, row.mode);
+        EXPECT_EQ(state().Mode, row.mode);
         EXPECT_TRUE(state().ModeChosen);
         for (TControl* c : std::initializer_list<TControl*>{form1->Label1, form1->Label2, form1->Edit1,
                                                             form1->Edit2, form1->GroupBox1, form1->Edit3})
@@ -56,10 +56,10 @@ TEST_F(EntryFormTest, ModeChoiceNeverTouchesTheIdentity)
 {
     StartRun(1);
     ClickOn(*form1->RadioButton1);  // Edit2 already holds the Steam ID sample
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().IdTouched);
     ClickOn(*form1->RadioButton2);
     EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().IdTouched);
 }
 
 TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIdentity)
@@ -68,7 +68,7 @@ TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIde
     ClickOn(*form1->RadioButton1);
     ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "");
-    EXPECT_EQ(state().NickTouched, 1);
+    EXPECT_TRUE(state().NickTouched);
     TypeInto(*form1->Edit1, "Ник");
     ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "Ник");
@@ -165,10 +165,10 @@ TEST_F(EntryFormTest, AllPrivilegesAndSingleFlagsExcludeEachOther)
     EXPECT_TRUE(Flag(4).Checked());
     EXPECT_FALSE(Flag(16).Checked());
 
-    state().FlagsTouched = 0;
+    state().FlagsTouched = false;
     ClickOn(Flag(4));  // a click that leaves the box unchecked still counts
     EXPECT_FALSE(Flag(4).Checked());
-    EXPECT_EQ(state().FlagsTouched, 1);
+    EXPECT_TRUE(state().FlagsTouched);
 }
 
 TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
@@ -182,11 +182,11 @@ TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
     EXPECT_TRUE(form2->Visible());
     StartRun(1);
 
-    EXPECT_EQ(state().AdminMode, 0);
+    EXPECT_EQ(state().Mode, AdminMode::None);
     EXPECT_FALSE(state().ModeChosen);
-    EXPECT_EQ(state().FlagsTouched, 0);
-    EXPECT_EQ(state().NickTouched, 0);
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().FlagsTouched);
+    EXPECT_FALSE(state().NickTouched);
+    EXPECT_FALSE(state().IdTouched);
     EXPECT_EQ(state().AdminTotal, 1);
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
