@@ -2,9 +2,12 @@
 // touched flags, the pasted immunity, the flag exclusion, the reset on showing, whole runs writing
 // the file, the errors, the restart and closing.
 #include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "FormsFixture.h"
 #include "ScreenReader.h"
+#include "forms/EntryViewBinding.h"
 
 namespace velmarot {
 namespace {
@@ -21,6 +24,39 @@ using testing::ReadFileBytes;
 using testing::TypeInto;
 
 class EntryFormTest : public FormsTest {};
+
+// The one map between the logic's names and the design's controls: each handler's sender is
+// found as the control the logic means, and a control the logic never speaks of has no name.
+TEST_F(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeansIt)
+{
+    const FormEntryView view(*form1);
+    const struct {
+        const TObject* sender;
+        Control name;
+    } rows[] = {
+        {form1, Control::EntryForm},
+        {form1->Label1, Control::NickLabel},
+        {form1->Label2, Control::IdentityLabel},
+        {form1->Edit1, Control::Nick},
+        {form1->Edit2, Control::Identity},
+        {form1->Edit3, Control::Immunity},
+        {form1->RadioButton1, ModeChoice(AdminMode::SteamId)},
+        {form1->RadioButton2, ModeChoice(AdminMode::IpAddress)},
+        {form1->RadioButton3, ModeChoice(AdminMode::NickPassword)},
+        {form1->CheckBox[1], FlagBox(1)},
+        {form1->CheckBox[8], FlagBox(8)},
+        {form1->CheckBox[15], FlagBox(15)},
+        {form1->CheckBox[16], Control::AllPrivileges},
+        {form1->GroupBox1, Control::FlagGroup},
+        {form1->Button1, Control::GenerateButton},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.name));
+        EXPECT_EQ(view.Which(*row.sender), row.name);
+    }
+    for (const TObject* unnamed : std::initializer_list<const TObject*>{form1->Label8, form1->Label7, form2})
+        EXPECT_THROW(view.Which(*unnamed), std::logic_error);
+}
 
 TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
 {
