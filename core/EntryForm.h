@@ -10,27 +10,25 @@
 #include "core/AdminFile.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
+#include "core/Generate.h"
 
 namespace velmarot {
-
-inline constexpr char SampleSteamId[] = "STEAM_0:1:234567";
-inline constexpr char SampleAddress[] = "192.168.1.2";
-inline constexpr char SamplePassword[] = "GoRRi7aX";
 
 class EntryFormLogic {
 public:
     EntryFormLogic(EntryState& state, EntryView& view) : state_(state), view_(view) {}
 
-    // Edit2 gets back what the user typed in this mode during this admin, or else the mode's
-    // sample, which counts as untouched and is wiped by the next click.
+    // The identity gets back what the user typed in this mode during this admin, or else the
+    // mode's sample, which counts as untouched and is wiped by the next click.
     void ChooseMode(AdminMode mode);
-    // A click in Edit1 or Edit2 wipes the field while it still holds the program's sample.
+    // A click in the nick or the identity wipes the field while it still holds the program's
+    // sample.
     void EditClick(Control edit);
-    // A change of Edit1's or Edit2's text. The user's: the field is touched, the sample wipe
-    // disarmed, and a typed identity kept for its mode. The program's own: nothing.
+    // A change of the nick's or the identity's text. The user's: the field is touched, the
+    // sample wipe disarmed, and a typed identity kept for its mode. The program's own: nothing.
     void EditChange(Control edit);
     void AllPrivilegesClick();
-    void SingleFlagClick(int number);
+    void SingleFlagClick(int flag);
     void ShowFormReset();
     void Restart();
     void Close();
@@ -51,14 +49,5 @@ bool RaiseEntryEvent(EntryFormLogic& logic, Control control, EntryEvent event);
 // The immunity's key filter: exactly the digits "0" to "9" and backspace pass; every other
 // character becomes 0 and is discarded.
 void FilterImmunityKey(char32_t& key);
-
-// Puts a text of the program's own into an edit: the change event it raises is not the user's.
-void SetProgramText(EntryState& state, EntryView& view, Control edit, const std::string& text);
-
-// The control changes both resets make, in their order: Edit1 back to its sample, the fields
-// and the flag group hidden, the boxes unchecked. The show reset unchecks the radio buttons
-// first, the reset after a written admin last.
-enum class ModeButtons { UncheckFirst, UncheckLast };
-void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButtons);
 
 }  // namespace velmarot

@@ -5,10 +5,10 @@ namespace velmarot {
 
 void EntryState::ClearTouched()
 {
-    AdminMode = static_cast<std::int32_t>(velmarot::AdminMode::None);
-    FlagsTouched = 0;
-    NickTouched = 0;
-    IdTouched = 0;
+    Mode = AdminMode::None;
+    FlagsTouched = false;
+    NickTouched = false;
+    IdTouched = false;
     ModeChosen = false;
     TypedIdentities = {};
 }

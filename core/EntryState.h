@@ -9,7 +9,7 @@
 
 namespace velmarot {
 
-// How the server recognises an admin. Stored in EntryState as a plain integer.
+// How the server recognises an admin.
 enum class AdminMode : std::int32_t {
     None = 0,
     SteamId = 1,
@@ -20,14 +20,15 @@ enum class AdminMode : std::int32_t {
 inline constexpr int AdminModeCount = 3;  // the modes after None
 
 struct EntryState {
-    std::int32_t AdminMode = 0;
-    std::int32_t NickPlaceholderArmed = 1;
-    std::int32_t IdPlaceholderArmed = 1;
-    std::int32_t FlagsTouched = 0;
+    AdminMode Mode = AdminMode::None;
+    // Whether the next click in the nick's or the identity's field wipes the sample it holds.
+    bool NickPlaceholderArmed = true;
+    bool IdPlaceholderArmed = true;
+    bool FlagsTouched = false;
     // Whether the nick's and the identity's fields hold what the user gave them: a text the
     // program put there (a sample, a reset, a wipe) never counts, whatever events it raised.
-    std::int32_t NickTouched = 0;
-    std::int32_t IdTouched = 0;
+    bool NickTouched = false;
+    bool IdTouched = false;
     bool ModeChosen = false;
     std::int32_t AdminTotal = 0;
     std::int32_t AdminsWritten = 0;

@@ -1,65 +1,68 @@
 // The abstract face of the entry form. The generate command and the form's handler logic reach
-// the controls only through it, by the controls' own names; the real window binds it to widgets,
+// the controls only through it, by what each control is for (the nick, the identity, a flag's
+// box...); which widget is which is the form's business. The real window binds it to widgets,
 // tests bind it to a fake. Changes made through it raise the controls' events as a user's
 // change would: a new edit text raises its change event, a new check state its click event.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/AdminLine.h"
 #include "core/EntryState.h"
 
 namespace velmarot {
 
+inline constexpr int FlagBoxCount = static_cast<int>(SingleFlagCount);  // one box per single flag
+
 enum class Control : std::int32_t {
-    Form1,
-    Form2,
-    Label1,
-    Label2,
-    Label8,
-    Edit1,
-    Edit2,
-    Edit3,
-    RadioButton1,
-    RadioButton2,
-    RadioButton3,
-    CheckBox1,
-    CheckBox2,
-    CheckBox3,
-    CheckBox4,
-    CheckBox5,
-    CheckBox6,
-    CheckBox7,
-    CheckBox8,
-    CheckBox9,
-    CheckBox10,
-    CheckBox11,
-    CheckBox12,
-    CheckBox13,
-    CheckBox14,
-    CheckBox15,
-    CheckBox16,
-    GroupBox1,
-    Button1,
+    EntryForm,    // the window the admins are described in
+    CountDialog,  // the window that asks how many admins the run makes
+    NickLabel,
+    IdentityLabel,  // says what the identity is in the chosen mode
+    Nick,
+    Identity,  // the Steam ID, the address or the password
+    Immunity,
+    FirstModeChoice,  // one per mode, in AdminMode's order: reach them by ModeChoice
+    FirstFlagBox = FirstModeChoice + AdminModeCount,  // one per single flag: reach them by FlagBox
+    AllPrivileges = FirstFlagBox + FlagBoxCount,
+    FlagGroup,  // the frame around the flag boxes and the immunity
+    GenerateButton,
     Count,  // not a control: how many there are
 };
 
 inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Count);
-inline constexpr int CheckBoxCount = 16;
-inline constexpr int ModeButtonCount = AdminModeCount;  // one button per mode
-// CheckBox16 is "Все привилегии"; the ones before it are the single flags.
-inline constexpr int SingleFlagBoxCount = CheckBoxCount - 1;
 
-// CheckBoxNumbered(1) is CheckBox1, up to CheckBoxNumbered(16).
-constexpr Control CheckBoxNumbered(int number)
+// The radio button that chooses the mode; None has none.
+constexpr Control ModeChoice(AdminMode mode)
 {
-    return static_cast<Control>(static_cast<std::int32_t>(Control::CheckBox1) + number - 1);
+    return static_cast<Control>(static_cast<std::int32_t>(Control::FirstModeChoice) +
+                                static_cast<std::int32_t>(mode) - 1);
 }
 
-constexpr Control ModeButtonNumbered(int number)
+// The check box of single flag 1 ("a") to FlagBoxCount.
+constexpr Control FlagBox(int flag)
 {
-    return static_cast<Control>(static_cast<std::int32_t>(Control::RadioButton1) + number - 1);
+    return static_cast<Control>(static_cast<std::int32_t>(Control::FirstFlagBox) + flag - 1);
+}
+
+// Which mode a control chooses, if it is a mode choice.
+constexpr std::optional<AdminMode> ModeChosenBy(Control control)
+{
+    const std::int32_t mode = static_cast<std::int32_t>(control) -
+                              static_cast<std::int32_t>(Control::FirstModeChoice) + 1;
+    if (mode < 1 || mode > AdminModeCount)
+        return std::nullopt;
+    return static_cast<AdminMode>(mode);
+}
+
+// Which single flag a control is the box of; 0 for any other control.
+constexpr int FlagOfBox(Control control)
+{
+    const int flag = static_cast<int>(control) - static_cast<int>(Control::FirstFlagBox) + 1;
+    return flag >= 1 && flag <= FlagBoxCount ? flag : 0;
 }
 
 class EntryView {
@@ -79,10 +82,14 @@ public:
     // The caret into an edit, its whole text selected, so that typing replaces it. Raises nothing.
     virtual void FocusWithTextSelected(Control edit) = 0;
 
-    // Controls, and the two windows Form1 and Form2 (showing a window runs its show handler).
+    // Controls, and the two windows EntryForm and CountDialog (showing a window runs its show
+    // handler).
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;
     virtual void Close(Control window) = 0;
+
+    // How many admins the count dialog asked for when it last handed over; 0 before it has.
+    virtual std::int32_t ChosenAdminCount() const = 0;
 
     // Modal: each returns once the user has closed the message.
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;

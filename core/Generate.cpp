@@ -7,11 +7,19 @@
 #include <string>
 
 #include "core/AdminFile.h"
-#include "core/EntryForm.h"
 #include "core/LineRules.h"
 
 namespace velmarot {
 namespace {
+
+constexpr Control FieldsInHidingOrder[] = {Control::Nick, Control::Identity, Control::NickLabel,
+                                           Control::IdentityLabel, Control::FlagGroup};
+
+void UncheckModeButtons(EntryView& view)
+{
+    for (int mode = 1; mode <= AdminModeCount; ++mode)
+        view.SetChecked(ModeChoice(static_cast<AdminMode>(mode)), false);
+}
 
 // A validation message, and the field the user should mend, if one is to be seen.
 struct Objection {
@@ -25,9 +33,9 @@ std::optional<Control> FirstUntouchedField(const EntryState& state)
     if (!state.ModeChosen)
         return std::nullopt;
     if (!state.NickTouched)
-        return Control::Edit1;
+        return Control::Nick;
     if (!state.IdTouched)
-        return Control::Edit2;
+        return Control::Identity;
     return std::nullopt;
 }
 
@@ -36,10 +44,10 @@ std::optional<Objection> MissingInput(const EntryState& state, const EntryView& 
 {
     if (!state.FlagsTouched || !state.ModeChosen || !state.NickTouched || !state.IdTouched)
         return Objection{"Введите данные!", FirstUntouchedField(state)};
-    if (view.Text(Control::Edit1).empty())
-        return Objection{"Введите ник админа!", Control::Edit1};
-    if (view.Text(Control::Edit2).empty())
-        return Objection{"Введите Steam ID/IP-адрес/Пароль!", Control::Edit2};
+    if (view.Text(Control::Nick).empty())
+        return Objection{"Введите ник админа!", Control::Nick};
+    if (view.Text(Control::Identity).empty())
+        return Objection{"Введите Steam ID/IP-адрес/Пароль!", Control::Identity};
     return std::nullopt;
 }
 
@@ -47,13 +55,13 @@ Control EditOf(EntryField field)
 {
     switch (field) {
     case EntryField::Nick:
-        return Control::Edit1;
+        return Control::Nick;
     case EntryField::Identity:
-        return Control::Edit2;
+        return Control::Identity;
     case EntryField::Immunity:
         break;
     }
-    return Control::Edit3;
+    return Control::Immunity;
 }
 
 // Once the box is closed the caret waits in the field to mend, whose text the next key replaces.
@@ -67,7 +75,7 @@ void Object(EntryView& view, const Objection& objection)
 void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFile& file)
 {
     if (state.AdminsWritten == state.AdminTotal - 1)
-        view.SetText(Control::Button1, LastAdminCaption);
+        view.SetText(Control::GenerateButton, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
         std::string done = "Файл admins_simple.ini сгенерирован!\n" + file.FullPath();
@@ -76,7 +84,7 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
             done += "\n" + *kept;
         view.ShowMessage(done);
         view.ShowMessage("Поместите его в папку Server/cstrike/addons/sourcemod/configs/");
-        view.SetEnabled(Control::Button1, false);
+        view.SetEnabled(Control::GenerateButton, false);
     }
 }
 
@@ -85,14 +93,46 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
 AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view)
 {
     AdminEntry entry;
-    entry.Mode = static_cast<AdminMode>(state.AdminMode);
-    entry.Nick = view.Text(Control::Edit1);
-    entry.Identity = view.Text(Control::Edit2);
-    entry.Immunity = view.Text(Control::Edit3);
-    entry.AllPrivileges = view.Checked(Control::CheckBox16);
-    for (int number = 1; number <= static_cast<int>(SingleFlagCount); ++number)
-        entry.SetFlag(static_cast<std::size_t>(number), view.Checked(CheckBoxNumbered(number)));
+    entry.Mode = state.Mode;
+    entry.Nick = view.Text(Control::Nick);
+    entry.Identity = view.Text(Control::Identity);
+    entry.Immunity = view.Text(Control::Immunity);
+    entry.AllPrivileges = view.Checked(Control::AllPrivileges);
+    for (int flag = 1; flag <= FlagBoxCount; ++flag)
+        entry.SetFlag(static_cast<std::size_t>(flag), view.Checked(FlagBox(flag)));
     return entry;
+}
+
+void SetProgramText(EntryState& state, EntryView& view, Control edit, const std::string& text)
+{
+    // Put back however the change ends, so a failed change leaves the user's typing counted.
+    struct ProgramText {
+        bool& setting;
+        const bool before;
+        explicit ProgramText(bool& flag) : setting(flag), before(flag) { setting = true; }
+        ~ProgramText() { setting = before; }
+        ProgramText(const ProgramText&) = delete;
+        ProgramText& operator=(const ProgramText&) = delete;
+    } guard(state.ProgramSettingText);
+    view.SetText(edit, text);  // raises the edit's change event when it differs
+}
+
+void ResetEntryControls(EntryState& state, EntryView& view, ModeButtons modeButtons)
+{
+    if (modeButtons == ModeButtons::UncheckFirst)
+        UncheckModeButtons(view);
+    SetProgramText(state, view, Control::Nick, SampleNick);
+    state.NickPlaceholderArmed = true;
+    for (Control field : FieldsInHidingOrder)
+        view.SetVisible(field, false);
+    for (int flag = 1; flag <= FlagBoxCount; ++flag)
+        view.SetChecked(FlagBox(flag), false);  // a box that was checked raises its click
+    view.SetChecked(Control::AllPrivileges, false);
+    if (modeButtons == ModeButtons::UncheckLast)
+        UncheckModeButtons(view);
+    SetProgramText(state, view, Control::Immunity, "");
+    // Last, so whatever the events above wrote into the touched flags is wiped too.
+    state.ClearTouched();
 }
 
 void NextEntryReset(EntryState& state, EntryView& view)

@@ -1,4 +1,5 @@
-// Each entry view operation on the control of the same name.
+// The one map between the entry view's names and the entry form's controls, and each entry
+// view operation on the control it names.
 #include "forms/EntryViewBinding.h"
 
 #include <stdexcept>
@@ -14,19 +15,30 @@ FormEntryView::FormEntryView(TForm1& form) : form_(form)
     const auto bind = [this](Control c, TControl* control) {
         controls_[static_cast<std::size_t>(c)] = control;
     };
-    bind(Control::Label1, form.Label1);
-    bind(Control::Label2, form.Label2);
-    bind(Control::Label8, form.Label8);
-    bind(Control::Edit1, form.Edit1);
-    bind(Control::Edit2, form.Edit2);
-    bind(Control::Edit3, form.Edit3);
-    bind(Control::RadioButton1, form.RadioButton1);
-    bind(Control::RadioButton2, form.RadioButton2);
-    bind(Control::RadioButton3, form.RadioButton3);
-    for (int n = 1; n <= CheckBoxCount; ++n)
-        bind(CheckBoxNumbered(n), form.CheckBox[static_cast<std::size_t>(n)]);
-    bind(Control::GroupBox1, form.GroupBox1);
-    bind(Control::Button1, form.Button1);
+    bind(Control::NickLabel, form.Label1);
+    bind(Control::IdentityLabel, form.Label2);
+    bind(Control::Nick, form.Edit1);
+    bind(Control::Identity, form.Edit2);
+    bind(Control::Immunity, form.Edit3);
+    bind(ModeChoice(AdminMode::SteamId), form.RadioButton1);
+    bind(ModeChoice(AdminMode::IpAddress), form.RadioButton2);
+    bind(ModeChoice(AdminMode::NickPassword), form.RadioButton3);
+    for (int flag = 1; flag <= FlagBoxCount; ++flag)
+        bind(FlagBox(flag), form.CheckBox[static_cast<std::size_t>(flag)]);
+    bind(Control::AllPrivileges, form.CheckBox[CheckBoxCount]);
+    bind(Control::FlagGroup, form.GroupBox1);
+    bind(Control::GenerateButton, form.Button1);
+}
+
+Control FormEntryView::Which(const TObject& sender) const
+{
+    if (&sender == static_cast<const TObject*>(&form_))
+        return Control::EntryForm;
+    for (std::size_t at = 0; at < controls_.size(); ++at) {
+        if (controls_[at] != nullptr && &sender == static_cast<const TObject*>(controls_[at]))
+            return static_cast<Control>(at);
+    }
+    throw std::logic_error("the entry view has no name for this control");
 }
 
 TControl* FormEntryView::Named(Control control) const
@@ -40,9 +52,9 @@ TControl* FormEntryView::Named(Control control) const
 TForm* FormEntryView::Window(Control control) const
 {
     switch (control) {
-    case Control::Form1:
+    case Control::EntryForm:
         return &form_;
-    case Control::Form2:
+    case Control::CountDialog:
         return Unit2::Form2;
     default:
         return nullptr;
@@ -134,6 +146,11 @@ void FormEntryView::Close(Control window)
 {
     if (TForm* form = Window(window))
         form->Close();
+}
+
+std::int32_t FormEntryView::ChosenAdminCount() const
+{
+    return Unit2::ChosenAdminCount;
 }
 
 void FormEntryView::MessageBox(const std::string& text, const std::string& caption)

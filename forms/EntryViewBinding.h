@@ -1,5 +1,6 @@
-// The entry view bound to the real controls of the entry form. Changes go through the controls'
-// own setters, so they raise the controls' events exactly as a user's changes do.
+// The entry view bound to the real controls of the entry form: the only place where the view's
+// names meet the design's. Changes go through the controls' own setters, so they raise the
+// controls' events exactly as a user's changes do.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@ namespace velmarot {
 class TControl;
 class TForm;
 class TForm1;
+class TObject;
 
 class FormEntryView : public EntryView {
 public:
@@ -26,7 +28,11 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void Close(Control window) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
+    std::int32_t ChosenAdminCount() const override;
     void ShowMessage(const std::string& text) override;
+
+    // The entry view's name of the form or of one of its bound controls, as a handler's sender.
+    Control Which(const TObject& sender) const;
 
 private:
     TControl* Named(Control control) const;

@@ -18,6 +18,9 @@ namespace velmarot {
 
 class FormEntryView;
 
+// CheckBox1 to CheckBox15 are the single flags' boxes, CheckBox16 "Все привилегии".
+inline constexpr int CheckBoxCount = FlagBoxCount + 1;
+
 // The entry form's caption, which is the program's title too.
 inline constexpr char EntryFormCaption[] = "Велмарот (SourceMod)";
 
@@ -82,7 +85,7 @@ public:
 private:
     void CreateDesign();
     void BindEvents();
-    void Raise(Control control, EntryEvent event);
+    void Raise(const TObject& sender, EntryEvent event);
 
     std::unique_ptr<FormEntryView> view_;
     std::unique_ptr<EntryFormLogic> logic_;

@@ -67,7 +67,7 @@ void TForm2::Button1Click(TObject*)
         if (RadioButton[n]->Checked())
             Unit2::ChosenAdminCount = n;
     }
-    // The caption comes first: showing the entry form reads it at once.
+    // The count comes first: showing the entry form reads it at once.
     Unit1::Form1->Label8->SetCaption(IntToStr(Unit2::ChosenAdminCount));
     Unit1::Form1->Show();
     Hide();

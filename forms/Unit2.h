@@ -1,5 +1,6 @@
 // Unit2: the count dialog, the program's first and main window. It asks how many admins the
-// coming run makes and hands the number to the entry form through the caption of its Label8.
+// coming run makes and hands the number to the entry form in Unit2::ChosenAdminCount, which the
+// entry form reads as it is shown; the entry form's hidden Label8 gets it as its caption too.
 #pragma once
 
 #include <array>

@@ -3,7 +3,9 @@
 // touched flags, the flag exclusion, the resets, the key filter, the restart and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +42,12 @@ TEST_F(EntryFormLogicTest, ModeChoiceShowsTheFieldsWithTheModesSampleAndMasksOnl
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         view.ClickModeButton(row.mode);
-        EXPECT_EQ(view.Text(Control::Label2), row.caption);
-        EXPECT_EQ(view.Text(Control::Edit2), row.sample);
-        EXPECT_EQ(state.AdminMode, static_cast<int>(row.mode));
+        EXPECT_EQ(view.Text(Control::IdentityLabel), row.caption);
+        EXPECT_EQ(view.Text(Control::Identity), row.sample);
+        EXPECT_EQ(state.Mode, row.mode);
         EXPECT_TRUE(state.ModeChosen);
-        EXPECT_EQ(view.Masked(Control::Edit2), row.mode == AdminMode::NickPassword);
-        for (Control c : {Control::Label1, Control::Label2, Control::Edit1, Control::Edit2, Control::GroupBox1})
+        EXPECT_EQ(view.Masked(Control::Identity), row.mode == AdminMode::NickPassword);
+        for (Control c : {Control::NickLabel, Control::IdentityLabel, Control::Nick, Control::Identity, Control::FlagGroup})
             EXPECT_TRUE(view.Visible(c));
     }
 }
@@ -61,11 +63,11 @@ TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouche
         {"a typed identity in another mode",
          [&] {
              view.ClickModeButton(AdminMode::NickPassword);
-             view.Type(Control::Edit2, "typed");
+             view.Type(Control::Identity, "typed");
          }},
         {"a wiped field", [&] {
              view.ClickModeButton(AdminMode::IpAddress);
-             view.ClickEdit(Control::Edit2);
+             view.ClickEdit(Control::Identity);
          }},
         {"the last admin's identity, hidden", [&] {
              view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
@@ -78,12 +80,12 @@ TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouche
         view.StartRun(3);
         happen();
         view.ClickModeButton(AdminMode::SteamId);
-        EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
-        EXPECT_EQ(state.IdTouched, 0);
-        EXPECT_EQ(state.IdPlaceholderArmed, 1);
-        view.ClickEdit(Control::Edit2);
-        EXPECT_EQ(view.Text(Control::Edit2), "");
-        EXPECT_EQ(state.IdTouched, 1);  // the user's click
+        EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:1:234567");
+        EXPECT_FALSE(state.IdTouched);
+        EXPECT_TRUE(state.IdPlaceholderArmed);
+        view.ClickEdit(Control::Identity);
+        EXPECT_EQ(view.Text(Control::Identity), "");
+        EXPECT_TRUE(state.IdTouched);  // the user's click
     }
 }
 
@@ -92,11 +94,11 @@ TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouche
 TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
 {
     view.ClickModeButton(AdminMode::SteamId);
-    view.ClickEdit(Control::Edit2);
-    view.Type(Control::Edit2, "STEAM_0:0:77");
+    view.ClickEdit(Control::Identity);
+    view.Type(Control::Identity, "STEAM_0:0:77");
     view.ClickModeButton(AdminMode::IpAddress);
-    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.2");
-    view.Type(Control::Edit2, "10.0.0.9");  // typed over the sample selected by Tab
+    EXPECT_EQ(view.Text(Control::Identity), "192.168.1.2");
+    view.Type(Control::Identity, "10.0.0.9");  // typed over the sample selected by Tab
 
     const struct {
         AdminMode mode;
@@ -111,50 +113,50 @@ TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.text);
         view.ClickModeButton(round.mode);
-        EXPECT_EQ(view.Text(Control::Edit2), round.text);
-        EXPECT_EQ(state.IdTouched, round.typed ? 1 : 0);
-        EXPECT_EQ(state.IdPlaceholderArmed, round.typed ? 0 : 1);
+        EXPECT_EQ(view.Text(Control::Identity), round.text);
+        EXPECT_EQ(state.IdTouched, round.typed);
+        EXPECT_EQ(state.IdPlaceholderArmed, !round.typed);
     }
-    view.ClickEdit(Control::Edit2);  // a click to mend it keeps what was typed
-    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:0:77");
+    view.ClickEdit(Control::Identity);  // a click to mend it keeps what was typed
+    EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:0:77");
 
-    view.Type(Control::Edit2, "");
+    view.Type(Control::Identity, "");
     view.ClickModeButton(AdminMode::IpAddress);
     view.ClickModeButton(AdminMode::SteamId);
-    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:1:234567");
-    EXPECT_EQ(state.IdTouched, 0);
+    EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:1:234567");
+    EXPECT_FALSE(state.IdTouched);
 
     AdminFile file(directory.File("admins_simple.ini"));
     view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
     Generate(state, view, file);
     ASSERT_EQ(state.AdminsWritten, 1);
     view.ClickModeButton(AdminMode::IpAddress);
-    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.2");
-    EXPECT_EQ(state.IdTouched, 0);
+    EXPECT_EQ(view.Text(Control::Identity), "192.168.1.2");
+    EXPECT_FALSE(state.IdTouched);
 }
 
 TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsOnlyTheIdentity)
 {
     view.ClickModeButton(AdminMode::SteamId);
-    view.ClickEdit(Control::Edit1);
-    EXPECT_EQ(view.Text(Control::Edit1), "");
-    EXPECT_EQ(state.NickTouched, 1);
-    view.Type(Control::Edit1, "Ник");
-    view.ClickEdit(Control::Edit1);
-    EXPECT_EQ(view.Text(Control::Edit1), "Ник");
+    view.ClickEdit(Control::Nick);
+    EXPECT_EQ(view.Text(Control::Nick), "");
+    EXPECT_TRUE(state.NickTouched);
+    view.Type(Control::Nick, "Ник");
+    view.ClickEdit(Control::Nick);
+    EXPECT_EQ(view.Text(Control::Nick), "Ник");
 
-    view.ClickEdit(Control::Edit2);
-    view.Type(Control::Edit2, "STEAM_0:0:1");
+    view.ClickEdit(Control::Identity);
+    view.Type(Control::Identity, "STEAM_0:0:1");
     view.ClickModeButton(AdminMode::SteamId);  // the checked mode again: nothing happens
-    view.ClickEdit(Control::Edit2);
-    EXPECT_EQ(view.Text(Control::Edit2), "STEAM_0:0:1");
+    view.ClickEdit(Control::Identity);
+    EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:0:1");
 
     view.ClickModeButton(AdminMode::NickPassword);
-    EXPECT_EQ(view.Text(Control::Edit2), "GoRRi7aX");
-    view.ClickEdit(Control::Edit2);
-    EXPECT_EQ(view.Text(Control::Edit2), "");
-    view.ClickEdit(Control::Edit1);
-    EXPECT_EQ(view.Text(Control::Edit1), "Ник");
+    EXPECT_EQ(view.Text(Control::Identity), "GoRRi7aX");
+    view.ClickEdit(Control::Identity);
+    EXPECT_EQ(view.Text(Control::Identity), "");
+    view.ClickEdit(Control::Nick);
+    EXPECT_EQ(view.Text(Control::Nick), "Ник");
 }
 
 // Tab into a field gives no click: typing over the sample there, then clicking to mend a letter,
@@ -162,20 +164,20 @@ TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsO
 TEST_F(EntryFormLogicTest, TypingAfterTabDisarmsTheWipeSoAClickKeepsTheText)
 {
     view.ClickModeButton(AdminMode::SteamId);
-    for (const Control edit : {Control::Edit1, Control::Edit2}) {
+    for (const Control edit : {Control::Nick, Control::Identity}) {
         SCOPED_TRACE(static_cast<int>(edit));
         view.Type(edit, "Typed after Tab");
         view.ClickEdit(edit);
         EXPECT_EQ(view.Text(edit), "Typed after Tab");
     }
     view.ClickModeButton(AdminMode::IpAddress);  // a new sample, wiped by the next click
-    view.Type(Control::Edit2, "192.168.1.");       // its last digit deleted
-    view.ClickEdit(Control::Edit2);
-    EXPECT_EQ(view.Text(Control::Edit2), "192.168.1.");
+    view.Type(Control::Identity, "192.168.1.");       // its last digit deleted
+    view.ClickEdit(Control::Identity);
+    EXPECT_EQ(view.Text(Control::Identity), "192.168.1.");
 
     view.StartRun(1);  // the reset puts the nick's sample back, and arms its wipe
-    view.ClickEdit(Control::Edit1);
-    EXPECT_EQ(view.Text(Control::Edit1), "");
+    view.ClickEdit(Control::Nick);
+    EXPECT_EQ(view.Text(Control::Nick), "");
 }
 
 TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)
@@ -183,43 +185,72 @@ TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)
     view.ClickModeButton(AdminMode::SteamId);
     for (int n : {2, 7, 15})
         view.ClickCheckBox(n);
-    view.ClickCheckBox(16);
-    EXPECT_TRUE(view.Checked(Control::CheckBox16));
-    for (int n = 1; n <= SingleFlagBoxCount; ++n)
-        EXPECT_FALSE(view.Checked(CheckBoxNumbered(n))) << n;
+    view.ClickCheckBox(testing::AllPrivilegesBox);
+    EXPECT_TRUE(view.Checked(Control::AllPrivileges));
+    for (int flag = 1; flag <= FlagBoxCount; ++flag)
+        EXPECT_FALSE(view.Checked(FlagBox(flag))) << flag;
 
     view.ClickCheckBox(4);
-    EXPECT_TRUE(view.Checked(Control::CheckBox4));
-    EXPECT_FALSE(view.Checked(Control::CheckBox16));
+    EXPECT_TRUE(view.Checked(FlagBox(4)));
+    EXPECT_FALSE(view.Checked(Control::AllPrivileges));
 
-    state.FlagsTouched = 0;
+    state.FlagsTouched = false;
     view.ClickCheckBox(4);  // a click that leaves the box unchecked still counts
-    EXPECT_EQ(state.FlagsTouched, 1);
+    EXPECT_TRUE(state.FlagsTouched);
 }
 
 TEST_F(EntryFormLogicTest, ShowingTheFormStartsARunFromNothingWhateverTheLastOneLeft)
 {
     view.Describe(AdminMode::NickPassword, "Half", "done", "5", {1, 2});
-    view.SetEnabled(Control::Button1, false);
+    view.SetEnabled(Control::GenerateButton, false);
     for (const int total : {1, 4}) {
         SCOPED_TRACE(total);
         view.StartRun(total);
-        EXPECT_EQ(state.AdminMode, 0);
+        EXPECT_EQ(state.Mode, AdminMode::None);
         EXPECT_FALSE(state.ModeChosen);
-        EXPECT_EQ(state.FlagsTouched, 0);
-        EXPECT_EQ(state.NickTouched, 0);
-        EXPECT_EQ(state.IdTouched, 0);
-        EXPECT_EQ(state.NickPlaceholderArmed, 1);
+        EXPECT_FALSE(state.FlagsTouched);
+        EXPECT_FALSE(state.NickTouched);
+        EXPECT_FALSE(state.IdTouched);
+        EXPECT_TRUE(state.NickPlaceholderArmed);
         EXPECT_EQ(state.AdminTotal, total);
         EXPECT_EQ(state.AdminsWritten, 0);
-        EXPECT_TRUE(view.Enabled(Control::Button1));
-        EXPECT_EQ(view.Text(Control::Button1), total >= 2 ? NextAdminCaption : LastAdminCaption);
-        EXPECT_EQ(view.Text(Control::Edit1), "Brelk");
-        EXPECT_EQ(view.Text(Control::Edit3), "");
-        EXPECT_FALSE(view.Checked(Control::RadioButton3));
-        EXPECT_FALSE(view.Checked(Control::CheckBox1));
-        EXPECT_FALSE(view.Visible(Control::GroupBox1));
+        EXPECT_TRUE(view.Enabled(Control::GenerateButton));
+        EXPECT_EQ(view.Text(Control::GenerateButton), total >= 2 ? NextAdminCaption : LastAdminCaption);
+        EXPECT_EQ(view.Text(Control::Nick), "Brelk");
+        EXPECT_EQ(view.Text(Control::Immunity), "");
+        EXPECT_FALSE(view.Checked(ModeChoice(AdminMode::NickPassword)));
+        EXPECT_FALSE(view.Checked(FlagBox(1)));
+        EXPECT_FALSE(view.Visible(Control::FlagGroup));
     }
+}
+
+// Each mode choice and each single flag's box is a control of its own, found back from it, and
+// none of them is the box of all privileges or any other control.
+TEST(EntryViewNames, EachModeChoiceAndFlagBoxNamesOneControlFoundBackFromIt)
+{
+    std::vector<Control> named;
+    for (const AdminMode mode : {AdminMode::SteamId, AdminMode::IpAddress, AdminMode::NickPassword}) {
+        EXPECT_EQ(ModeChosenBy(ModeChoice(mode)), mode);
+        EXPECT_EQ(FlagOfBox(ModeChoice(mode)), 0);
+        named.push_back(ModeChoice(mode));
+    }
+    for (int flag = 1; flag <= FlagBoxCount; ++flag) {
+        EXPECT_EQ(FlagOfBox(FlagBox(flag)), flag);
+        EXPECT_EQ(ModeChosenBy(FlagBox(flag)), std::nullopt) << flag;
+        named.push_back(FlagBox(flag));
+    }
+    for (const Control other : {Control::EntryForm, Control::CountDialog, Control::NickLabel,
+                                Control::IdentityLabel, Control::Nick, Control::Identity,
+                                Control::Immunity, Control::AllPrivileges, Control::FlagGroup,
+                                Control::GenerateButton}) {
+        SCOPED_TRACE(static_cast<int>(other));
+        EXPECT_EQ(FlagOfBox(other), 0);
+        EXPECT_EQ(ModeChosenBy(other), std::nullopt);
+        named.push_back(other);
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(std::adjacent_find(named.begin(), named.end()), named.end());
+    EXPECT_EQ(named.size(), ControlCount);
 }
 
 TEST(ImmunityKeyFilter, LetsThroughOnlyAsciiDigitsAndBackspace)
@@ -241,11 +272,11 @@ TEST(ImmunityKeyFilter, LetsThroughOnlyAsciiDigitsAndBackspace)
 TEST_F(EntryFormLogicTest, RestartShowsTheCountDialogAndCloseClosesIt)
 {
     view.Logic().Restart();
-    EXPECT_FALSE(view.Visible(Control::Form1));
-    EXPECT_TRUE(view.Visible(Control::Form2));
+    EXPECT_FALSE(view.Visible(Control::EntryForm));
+    EXPECT_TRUE(view.Visible(Control::CountDialog));
     EXPECT_EQ(state.AdminTotal, 3);  // nothing of the run is undone
     view.Logic().Close();
-    EXPECT_EQ(view.closed, std::vector{Control::Form2});
+    EXPECT_EQ(view.closed, std::vector{Control::CountDialog});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 bool IsCheckBox(Control c)
 {
-    return c >= Control::CheckBox1 && c <= Control::CheckBox16;
+    return FlagOfBox(c) != 0 || c == Control::AllPrivileges;
 }
 
 template <typename Map, typename Value>
@@ -19,14 +19,19 @@ Value Lookup(const Map& map, Control control, Value fallback)
 
 }  // namespace
 
+Control BoxNumbered(int number)
+{
+    return number == AllPrivilegesBox ? Control::AllPrivileges : FlagBox(number);
+}
+
 FakeEntryView::FakeEntryView(EntryState& state) : state_(state), logic_(state, *this)
 {
     // The form as designed: the samples, the generate button enabled, the entry form hidden.
-    texts_[Control::Edit1] = SampleNick;
-    texts_[Control::Edit2] = SampleSteamId;
-    texts_[Control::Button1] = LastAdminCaption;
-    enabled_[Control::Button1] = true;
-    visible_[Control::Form2] = true;
+    texts_[Control::Nick] = SampleNick;
+    texts_[Control::Identity] = SampleSteamId;
+    texts_[Control::GenerateButton] = LastAdminCaption;
+    enabled_[Control::GenerateButton] = true;
+    visible_[Control::CountDialog] = true;
 }
 
 std::string FakeEntryView::Text(Control control) const
@@ -86,7 +91,12 @@ void FakeEntryView::MessageBox(const std::string& text, const std::string& capti
 void FakeEntryView::ShowMessage(const std::string& text)
 {
     messages.push_back({"plain", text, ""});
-    enabledAtMessage.push_back(Enabled(Control::Button1));
+    enabledAtMessage.push_back(Enabled(Control::GenerateButton));
+}
+
+std::int32_t FakeEntryView::ChosenAdminCount() const
+{
+    return chosenCount_;
 }
 
 void FakeEntryView::FocusWithTextSelected(Control edit)
@@ -111,11 +121,11 @@ bool FakeEntryView::Masked(Control control) const
 
 void FakeEntryView::ClickModeButton(AdminMode mode)
 {
-    const Control button = ModeButtonNumbered(static_cast<int>(mode));
+    const Control button = ModeChoice(mode);
     if (Checked(button))
         return;  // a click on the checked button raises nothing
-    for (int number = 1; number <= ModeButtonCount; ++number)
-        checked_[ModeButtonNumbered(number)] = false;
+    for (int other = 1; other <= AdminModeCount; ++other)
+        checked_[ModeChoice(static_cast<AdminMode>(other))] = false;
     checked_[button] = true;
     RaiseEntryEvent(logic_, button, EntryEvent::Click);
 }
@@ -132,27 +142,27 @@ void FakeEntryView::Type(Control edit, const std::string& text)
 
 void FakeEntryView::ClickCheckBox(int number)
 {
-    SetChecked(CheckBoxNumbered(number), !Checked(CheckBoxNumbered(number)));
+    SetChecked(BoxNumbered(number), !Checked(BoxNumbered(number)));
 }
 
 void FakeEntryView::StartRun(int total)
 {
-    SetText(Control::Label8, std::to_string(total));
-    SetVisible(Control::Form1, false);
-    SetVisible(Control::Form1, true);
+    chosenCount_ = total;
+    SetVisible(Control::EntryForm, false);
+    SetVisible(Control::EntryForm, true);
 }
 
 void FakeEntryView::Describe(AdminMode mode, const std::string& nick, const std::string& identity,
                              const std::string& immunity, const std::vector<int>& flags)
 {
     ClickModeButton(mode);
-    ClickEdit(Control::Edit1);
-    Type(Control::Edit1, nick);
-    ClickEdit(Control::Edit2);
-    Type(Control::Edit2, identity);
-    texts_[Control::Edit3] = immunity;  // the immunity field has no handler of its own
+    ClickEdit(Control::Nick);
+    Type(Control::Nick, nick);
+    ClickEdit(Control::Identity);
+    Type(Control::Identity, identity);
+    texts_[Control::Immunity] = immunity;  // the immunity field has no handler of its own
     for (int number : flags) {
-        if (!Checked(CheckBoxNumbered(number)))
+        if (!Checked(BoxNumbered(number)))
             ClickCheckBox(number);
     }
 }

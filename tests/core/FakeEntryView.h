@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "core/Generate.h"
 
 namespace velmarot::testing {
+
+// The flag boxes as the form lists them, top to bottom: the single flags 1 to 15, then
+// "Все привилегии" below them.
+inline constexpr int AllPrivilegesBox = FlagBoxCount + 1;
+Control BoxNumbered(int number);
 
 struct ShownMessage {
     std::string kind;  // "box" for the message box, "plain" for the plain message
@@ -38,6 +44,7 @@ public:
     void Close(Control window) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
+    std::int32_t ChosenAdminCount() const override;
 
     bool Visible(Control control) const;
     bool Enabled(Control control) const;
@@ -49,11 +56,11 @@ public:
     void ClickModeButton(AdminMode mode);
     void ClickEdit(Control edit);
     void Type(Control edit, const std::string& text);  // replaces the whole text
-    void ClickCheckBox(int number);
-    // The count dialog's hand-over: Label8 gets the count, and the entry form is shown again.
+    void ClickCheckBox(int number);  // by BoxNumbered's numbers
+    // The count dialog's hand-over: the count, and the entry form shown again.
     void StartRun(int total);
     // A whole admin: the mode, a click in each field (wiping its sample) and typing, the
-    // immunity, the flags ticked.
+    // immunity, the boxes ticked (by BoxNumbered's numbers).
     void Describe(AdminMode mode, const std::string& nick, const std::string& identity,
                   const std::string& immunity, const std::vector<int>& flags);
 
@@ -73,6 +80,7 @@ public:
 private:
     EntryState& state_;
     EntryFormLogic logic_;
+    std::int32_t chosenCount_ = 0;
     std::map<Control, std::string> texts_;
     std::map<Control, bool> checked_;
     std::map<Control, bool> visible_;

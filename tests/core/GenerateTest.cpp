@@ -43,7 +43,7 @@ protected:
         view.Describe(mode, nick, identity, immunity, flags);
     }
 
-    void DescribeSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:1", "99", {16}); }
+    void DescribeSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:1", "99", {testing::AllPrivilegesBox}); }
 
     void Press() { Generate(state, view, adminFile); }
     std::string FileBytes() const { return ReadFileBytes(file); }
@@ -71,10 +71,10 @@ TEST_F(GenerateTest, PressWithNothingTouchedReportsMissingDataAndWritesNothing)
 TEST_F(GenerateTest, EachUntouchedInputAloneReportsMissingData)
 {
     const std::vector<std::pair<const char*, std::function<void(EntryState&)>>> untouched = {
-        {"flags", [](EntryState& s) { s.FlagsTouched = 0; }},
+        {"flags", [](EntryState& s) { s.FlagsTouched = false; }},
         {"mode", [](EntryState& s) { s.ModeChosen = false; }},
-        {"nick", [](EntryState& s) { s.NickTouched = 0; }},
-        {"identity", [](EntryState& s) { s.IdTouched = 0; }},
+        {"nick", [](EntryState& s) { s.NickTouched = false; }},
+        {"identity", [](EntryState& s) { s.IdTouched = false; }},
     };
     for (const auto& [name, forget] : untouched) {
         SCOPED_TRACE(name);
@@ -120,8 +120,8 @@ TEST_F(GenerateTest, TheProgramsSampleIsNeverWrittenWhateverPutItInTheField)
 {
     using Selection = FakeEntryView::Selection;
     const auto typeNick = [&] {
-        view.ClickEdit(Control::Edit1);
-        view.Type(Control::Edit1, "Ник");
+        view.ClickEdit(Control::Nick);
+        view.Type(Control::Nick, "Ник");
     };
     struct Row {
         const char* name;
@@ -135,24 +135,24 @@ TEST_F(GenerateTest, TheProgramsSampleIsNeverWrittenWhateverPutItInTheField)
              view.ClickModeButton(AdminMode::SteamId);
              typeNick();
          },
-         Control::Edit2},
+         Control::Identity},
         {"the address after a typed Steam ID",
          [&] {
              view.ClickModeButton(AdminMode::SteamId);
-             view.ClickEdit(Control::Edit2);
-             view.Type(Control::Edit2, "STEAM_0:0:5");
+             view.ClickEdit(Control::Identity);
+             view.Type(Control::Identity, "STEAM_0:0:5");
              view.ClickModeButton(AdminMode::IpAddress);
              typeNick();
          },
-         Control::Edit2},
+         Control::Identity},
         {"the password after a typed address",
          [&] {
              view.ClickModeButton(AdminMode::IpAddress);
-             view.Type(Control::Edit2, "10.0.0.5");
+             view.Type(Control::Identity, "10.0.0.5");
              view.ClickModeButton(AdminMode::NickPassword);
              typeNick();
          },
-         Control::Edit2},
+         Control::Identity},
         {"Steam ID on the next admin",
          [&] {
              DescribeAdmin(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
@@ -161,21 +161,21 @@ TEST_F(GenerateTest, TheProgramsSampleIsNeverWrittenWhateverPutItInTheField)
              view.ClickModeButton(AdminMode::SteamId);
              typeNick();
          },
-         Control::Edit2},
+         Control::Identity},
         {"the nick's sample in password mode",
          [&] {
              view.ClickModeButton(AdminMode::NickPassword);
-             view.ClickEdit(Control::Edit2);
-             view.Type(Control::Edit2, "pw");
+             view.ClickEdit(Control::Identity);
+             view.Type(Control::Identity, "pw");
          },
-         Control::Edit1},
+         Control::Nick},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove(file);
         StartRun(2);
         row.fill();
-        view.ClickCheckBox(16);
+        view.ClickCheckBox(testing::AllPrivilegesBox);
         view.messages.clear();
         view.selections.clear();
         Press();
@@ -191,7 +191,7 @@ TEST_F(GenerateTest, TheProgramsSampleIsNeverWrittenWhateverPutItInTheField)
 TEST_F(GenerateTest, TheTypedIdentityComesBackWithItsModeAndIsWritten)
 {
     StartRun(1);
-    DescribeAdmin(AdminMode::SteamId, "Ник", "STEAM_0:0:77", "", {16});
+    DescribeAdmin(AdminMode::SteamId, "Ник", "STEAM_0:0:77", "", {testing::AllPrivilegesBox});
     view.ClickModeButton(AdminMode::IpAddress);
     view.ClickModeButton(AdminMode::SteamId);
     Press();
@@ -211,14 +211,14 @@ TEST_F(GenerateTest, ARefusalPutsTheCaretInTheFieldItIsAbout)
         std::vector<Control> selected;
     };
     const Row rows[] = {
-        {"empty nick", AdminMode::SteamId, "", "STEAM_0:1:1", "", {Control::Edit1}},
-        {"empty identity", AdminMode::IpAddress, "n", "", "", {Control::Edit2}},
-        {"unknown Steam ID", AdminMode::SteamId, "n", "STEAM_9:1:1", "", {Control::Edit2}},
-        {"space after the address", AdminMode::IpAddress, "n", "10.0.0.1 ", "", {Control::Edit2}},
-        {"nick read as an address", AdminMode::NickPassword, "!bob", "pw", "", {Control::Edit1}},
-        {"space before the nick", AdminMode::NickPassword, " bob", "pw", "", {Control::Edit1}},
-        {"quote in the password", AdminMode::NickPassword, "bob", "p\"w", "", {Control::Edit2}},
-        {"quote in the immunity", AdminMode::SteamId, "n", "STEAM_0:1:1", "\"", {Control::Edit3}},
+        {"empty nick", AdminMode::SteamId, "", "STEAM_0:1:1", "", {Control::Nick}},
+        {"empty identity", AdminMode::IpAddress, "n", "", "", {Control::Identity}},
+        {"unknown Steam ID", AdminMode::SteamId, "n", "STEAM_9:1:1", "", {Control::Identity}},
+        {"space after the address", AdminMode::IpAddress, "n", "10.0.0.1 ", "", {Control::Identity}},
+        {"nick read as an address", AdminMode::NickPassword, "!bob", "pw", "", {Control::Nick}},
+        {"space before the nick", AdminMode::NickPassword, " bob", "pw", "", {Control::Nick}},
+        {"quote in the password", AdminMode::NickPassword, "bob", "p\"w", "", {Control::Identity}},
+        {"quote in the immunity", AdminMode::SteamId, "n", "STEAM_0:1:1", "\"", {Control::Immunity}},
         {"written", AdminMode::SteamId, "n", "STEAM_0:1:1", "", {}},
     };
     for (const Row& row : rows) {
@@ -241,10 +241,10 @@ TEST_F(GenerateTest, MissingDataWithNoFieldToMendLeavesTheCaretWhereItWas)
     StartRun(1);
     Press();
     view.ClickModeButton(AdminMode::SteamId);
-    view.ClickEdit(Control::Edit1);
-    view.Type(Control::Edit1, "n");
-    view.ClickEdit(Control::Edit2);
-    view.Type(Control::Edit2, "STEAM_0:1:1");
+    view.ClickEdit(Control::Nick);
+    view.Type(Control::Nick, "n");
+    view.ClickEdit(Control::Identity);
+    view.Type(Control::Identity, "STEAM_0:1:1");
     Press();
     EXPECT_EQ(view.messages, (std::vector{Error("Введите данные!"), Error("Введите данные!")}));
     EXPECT_TRUE(view.selections.empty());
@@ -321,8 +321,8 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         EXPECT_EQ(view.messages, std::vector{Error(row.message)});
         EXPECT_EQ(state.AdminsWritten, 0);
         EXPECT_EQ(state.NickTouched, before.NickTouched);
-        EXPECT_TRUE(view.Visible(Control::GroupBox1));
-        EXPECT_EQ(view.Text(Control::Edit2), row.identity);
+        EXPECT_TRUE(view.Visible(Control::FlagGroup));
+        EXPECT_EQ(view.Text(Control::Identity), row.identity);
         EXPECT_FALSE(FileExists());
     }
 }
@@ -363,14 +363,14 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
     testing::WriteFileBytes(file, "old line\r\n");
     StartRun(3);
 
-    DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {16});
+    DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {testing::AllPrivilegesBox});
     Press();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:234567\" \"99:z\"\r\n");
-    EXPECT_EQ(view.Text(Control::Button1), NextAdminCaption);
+    EXPECT_EQ(view.Text(Control::GenerateButton), NextAdminCaption);
 
     DescribeAdmin(AdminMode::IpAddress, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
     Press();
-    EXPECT_EQ(view.Text(Control::Button1), "Сгенерировать!");
+    EXPECT_EQ(view.Text(Control::GenerateButton), "Сгенерировать!");
     EXPECT_TRUE(view.messages.empty());
 
     DescribeAdmin(AdminMode::NickPassword, "Brelk", "GoRRi7aX", "10", {1, 2, 11});
@@ -384,7 +384,7 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
                                  {"plain", "Поместите его в папку Server/cstrike/addons/sourcemod/configs/", ""},
                              }));
     EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true}));
-    EXPECT_FALSE(view.Enabled(Control::Button1));
+    EXPECT_FALSE(view.Enabled(Control::GenerateButton));
     EXPECT_EQ(state.AdminsWritten, 3);
 }
 
@@ -459,21 +459,21 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
     DescribeAdmin(AdminMode::NickPassword, "Someone", "secret", "12", {1, 5, 9});
     Press();
 
-    EXPECT_EQ(view.Text(Control::Edit1), "Brelk");
-    EXPECT_EQ(view.Text(Control::Edit3), "");
-    EXPECT_EQ(view.Text(Control::Edit2), "secret");  // the next mode choice replaces it
-    for (Control c : {Control::Edit1, Control::Edit2, Control::Label1, Control::Label2, Control::GroupBox1})
+    EXPECT_EQ(view.Text(Control::Nick), "Brelk");
+    EXPECT_EQ(view.Text(Control::Immunity), "");
+    EXPECT_EQ(view.Text(Control::Identity), "secret");  // the next mode choice replaces it
+    for (Control c : {Control::Nick, Control::Identity, Control::NickLabel, Control::IdentityLabel, Control::FlagGroup})
         EXPECT_FALSE(view.Visible(c));
-    for (int n = 1; n <= CheckBoxCount; ++n)
-        EXPECT_FALSE(view.Checked(CheckBoxNumbered(n))) << n;
-    for (int n = 1; n <= ModeButtonCount; ++n)
-        EXPECT_FALSE(view.Checked(ModeButtonNumbered(n))) << n;
+    for (int n = 1; n <= testing::AllPrivilegesBox; ++n)
+        EXPECT_FALSE(view.Checked(testing::BoxNumbered(n))) << n;
+    for (int mode = 1; mode <= AdminModeCount; ++mode)
+        EXPECT_FALSE(view.Checked(ModeChoice(static_cast<AdminMode>(mode)))) << mode;
     // The reset's own changes raised the touched events; clearing them came last.
-    EXPECT_EQ(state.NickTouched, 0);
-    EXPECT_EQ(state.FlagsTouched, 0);
-    EXPECT_EQ(state.AdminMode, 0);
+    EXPECT_FALSE(state.NickTouched);
+    EXPECT_FALSE(state.FlagsTouched);
+    EXPECT_EQ(state.Mode, AdminMode::None);
     EXPECT_FALSE(state.ModeChosen);
-    EXPECT_EQ(state.NickPlaceholderArmed, 1);
+    EXPECT_TRUE(state.NickPlaceholderArmed);
     EXPECT_EQ(state.AdminsWritten, 1);
 
     Press();
@@ -489,10 +489,10 @@ void ExpectFailedPressUndone(const FakeEntryView& view, const EntryState& state,
     EXPECT_EQ(view.messages[0].caption, "Ошибка");
     EXPECT_EQ(view.messages[0].text, "Не удалось записать файл admins_simple.ini: " + reason);
     EXPECT_EQ(state.AdminsWritten, writtenBefore);
-    EXPECT_TRUE(view.Visible(Control::GroupBox1));
-    EXPECT_EQ(view.Text(Control::Edit1), "Brelk2");
+    EXPECT_TRUE(view.Visible(Control::FlagGroup));
+    EXPECT_EQ(view.Text(Control::Nick), "Brelk2");
     EXPECT_EQ(state.ModeChosen, true);
-    EXPECT_TRUE(view.Enabled(Control::Button1));
+    EXPECT_TRUE(view.Enabled(Control::GenerateButton));
     EXPECT_TRUE(view.selections.empty());  // the fields are not at fault
 }
 

@@ -222,16 +222,16 @@ TEST_F(EntryFormQtTest, TabIntoTheNickSelectsTheSampleAndTypingOverItKeepsTheTex
     StartRun(1);
     ASSERT_TRUE(testing::WaitUntilActive(*form1));
     ClickOn(*form1->RadioButton1);
-    state().NickTouched = 0;
+    state().NickTouched = false;
     form1->Button1->SetFocus();
     EXPECT_EQ(testing::PressTab(), form1->Edit1);
     EXPECT_EQ(static_cast<QLineEdit*>(W(form1->Edit1))->selectedText(), "Brelk");
-    EXPECT_EQ(state().NickTouched, 0);  // moving in by keyboard is no click
+    EXPECT_FALSE(state().NickTouched);  // moving in by keyboard is no click
 
     TypeInto(*form1->Edit1, "Typed");
     EXPECT_EQ(form1->Edit1->Text(), "Typed");
-    EXPECT_EQ(state().NickTouched, 1);
-    EXPECT_EQ(state().NickPlaceholderArmed, 0);
+    EXPECT_TRUE(state().NickTouched);
+    EXPECT_FALSE(state().NickPlaceholderArmed);
     ClickOn(*form1->Edit1);  // to mend a letter: what was typed stays
     EXPECT_EQ(form1->Edit1->Text(), "Typed");
 }

@@ -2,9 +2,12 @@
 // touched flags, the pasted immunity, the flag exclusion, the reset on showing, whole runs writing
 // the file, the errors, the restart and closing.
 #include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "FormsFixture.h"
 #include "ScreenReader.h"
+#include "forms/EntryViewBinding.h"
 
 namespace velmarot {
 namespace {
@@ -22,6 +25,39 @@ using testing::TypeInto;
 
 class EntryFormTest : public FormsTest {};
 
+// The one map between the logic's names and the design's controls: each handler's sender is
+// found as the control the logic means, and a control the logic never speaks of has no name.
+TEST_F(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeansIt)
+{
+    const FormEntryView view(*form1);
+    const struct {
+        const TObject* sender;
+        Control name;
+    } rows[] = {
+        {form1, Control::EntryForm},
+        {form1->Label1, Control::NickLabel},
+        {form1->Label2, Control::IdentityLabel},
+        {form1->Edit1, Control::Nick},
+        {form1->Edit2, Control::Identity},
+        {form1->Edit3, Control::Immunity},
+        {form1->RadioButton1, ModeChoice(AdminMode::SteamId)},
+        {form1->RadioButton2, ModeChoice(AdminMode::IpAddress)},
+        {form1->RadioButton3, ModeChoice(AdminMode::NickPassword)},
+        {form1->CheckBox[1], FlagBox(1)},
+        {form1->CheckBox[8], FlagBox(8)},
+        {form1->CheckBox[15], FlagBox(15)},
+        {form1->CheckBox[16], Control::AllPrivileges},
+        {form1->GroupBox1, Control::FlagGroup},
+        {form1->Button1, Control::GenerateButton},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.name));
+        EXPECT_EQ(view.Which(*row.sender), row.name);
+    }
+    for (const TObject* unnamed : std::initializer_list<const TObject*>{form1->Label8, form1->Label7, form2})
+        EXPECT_THROW(view.Which(*unnamed), std::logic_error);
+}
+
 TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
 {
     StartRun(1);
@@ -32,18 +68,18 @@ TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
         TRadioButton* button;
         const char* caption;
         const char* sample;
-        int mode;
+        AdminMode mode;
     } rows[] = {
-        {form1->RadioButton2, "IP адрес", "192.168.1.2", 2},
-        {form1->RadioButton3, "Пароль", "GoRRi7aX", 3},
-        {form1->RadioButton1, "Steam ID", "STEAM_0:1:234567", 1},
+        {form1->RadioButton2, "IP адрес", "192.168.1.2", AdminMode::IpAddress},
+        {form1->RadioButton3, "Пароль", "GoRRi7aX", AdminMode::NickPassword},
+        {form1->RadioButton1, "Steam ID", "STEAM_0:1:234567", AdminMode::SteamId},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         ClickOn(*row.button);
         EXPECT_EQ(form1->Label2->Caption(), row.caption);
         EXPECT_EQ(form1->Edit2->Text(), row.sample);
-        EXPECT_EQ(state().AdminMode, row.mode);
+        EXPECT_EQ(state().Mode, row.mode);
         EXPECT_TRUE(state().ModeChosen);
         for (TControl* c : std::initializer_list<TControl*>{form1->Label1, form1->Label2, form1->Edit1,
                                                             form1->Edit2, form1->GroupBox1, form1->Edit3})
@@ -56,10 +92,10 @@ TEST_F(EntryFormTest, ModeChoiceNeverTouchesTheIdentity)
 {
     StartRun(1);
     ClickOn(*form1->RadioButton1);  // Edit2 already holds the Steam ID sample
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().IdTouched);
     ClickOn(*form1->RadioButton2);
     EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().IdTouched);
 }
 
 TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIdentity)
@@ -68,7 +104,7 @@ TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIde
     ClickOn(*form1->RadioButton1);
     ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "");
-    EXPECT_EQ(state().NickTouched, 1);
+    EXPECT_TRUE(state().NickTouched);
     TypeInto(*form1->Edit1, "Ник");
     ClickOn(*form1->Edit1);
     EXPECT_EQ(form1->Edit1->Text(), "Ник");
@@ -165,10 +201,10 @@ TEST_F(EntryFormTest, AllPrivilegesAndSingleFlagsExcludeEachOther)
     EXPECT_TRUE(Flag(4).Checked());
     EXPECT_FALSE(Flag(16).Checked());
 
-    state().FlagsTouched = 0;
+    state().FlagsTouched = false;
     ClickOn(Flag(4));  // a click that leaves the box unchecked still counts
     EXPECT_FALSE(Flag(4).Checked());
-    EXPECT_EQ(state().FlagsTouched, 1);
+    EXPECT_TRUE(state().FlagsTouched);
 }
 
 TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
@@ -182,11 +218,11 @@ TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
     EXPECT_TRUE(form2->Visible());
     StartRun(1);
 
-    EXPECT_EQ(state().AdminMode, 0);
+    EXPECT_EQ(state().Mode, AdminMode::None);
     EXPECT_FALSE(state().ModeChosen);
-    EXPECT_EQ(state().FlagsTouched, 0);
-    EXPECT_EQ(state().NickTouched, 0);
-    EXPECT_EQ(state().IdTouched, 0);
+    EXPECT_FALSE(state().FlagsTouched);
+    EXPECT_FALSE(state().NickTouched);
+    EXPECT_FALSE(state().IdTouched);
     EXPECT_EQ(state().AdminTotal, 1);
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
