@@ -1,8 +1,11 @@
 // The file seam over the Win32 API: exclusive creation (CREATE_NEW) of hidden temporaries,
 // FlushFileBuffers, and a replace that copies the old file to a temporary backup and then moves
 // the new one over it, so the file's name always holds a whole file; the reasons come from
-// GetLastError and the file's attributes, never from the C run-time's errno.
+// GetLastError and the file's attributes, never from the C run-time's errno. A new file takes the
+// old one's access list and owner.
 #include "core/windows/WindowsFileSystem.h"
+
+#include <aclapi.h>
 
 #include <string>
 #include <utility>
@@ -189,6 +192,133 @@ FileOutcome RefusalOfBackup(const std::wstring& backup)
     return std::nullopt;
 }
 
+// The security calls, loaded when a file is first replaced, so that the program imports no more
+// than the libraries every Windows has loaded at its start.
+struct SecurityCalls {
+    using GetNamed = DWORD(WINAPI*)(LPCWSTR, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID*, PSID*, PACL*, PACL*,
+                                    PSECURITY_DESCRIPTOR*);
+    using SetOfHandle = DWORD(WINAPI*)(HANDLE, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID, PSID, PACL, PACL);
+    using GetControl = BOOL(WINAPI*)(PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR_CONTROL, LPDWORD);
+    using SidsEqual = BOOL(WINAPI*)(PSID, PSID);
+
+    GetNamed getNamed = nullptr;
+    SetOfHandle setOfHandle = nullptr;
+    GetControl getControl = nullptr;
+    SidsEqual sidsEqual = nullptr;
+
+    bool Loaded() const { return getNamed && setOfHandle && getControl && sidsEqual; }
+};
+
+template <typename Function>
+Function Loaded(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const SecurityCalls& Security()
+{
+    static const SecurityCalls calls = [] {
+        SecurityCalls loaded;
+        if (HMODULE advapi = LoadLibraryW(L"advapi32.dll")) {
+            loaded.getNamed = Loaded<SecurityCalls::GetNamed>(advapi, "GetNamedSecurityInfoW");
+            loaded.setOfHandle = Loaded<SecurityCalls::SetOfHandle>(advapi, "SetSecurityInfo");
+            loaded.getControl = Loaded<SecurityCalls::GetControl>(advapi, "GetSecurityDescriptorControl");
+            loaded.sidsEqual = Loaded<SecurityCalls::SidsEqual>(advapi, "EqualSid");
+        }
+        return loaded;
+    }();
+    return calls;
+}
+
+// A file's owner and access list as its file system keeps them; the owner and list point into
+// `descriptor`.
+struct FileSecurity {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    bool hasDacl = false;     // a list is there, even an empty one or none that lets everyone in
+    bool protectedDacl = false;  // the list takes nothing from the folder
+
+    FileSecurity() = default;
+    FileSecurity(const FileSecurity&) = delete;
+    FileSecurity& operator=(const FileSecurity&) = delete;
+    ~FileSecurity() { LocalFree(descriptor); }
+};
+
+// Errors of a file system that keeps no security at all (FAT): nothing there to take.
+bool KeepsNoSecurity(DWORD error)
+{
+    return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION;
+}
+
+// 0, or the error of reading `path`'s owner and access list.
+DWORD ReadSecurity(const std::wstring& path, FileSecurity& security)
+{
+    const SecurityCalls& calls = Security();
+    const DWORD error = calls.getNamed(path.c_str(), SE_FILE_OBJECT,
+                                       OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &security.owner,
+                                       nullptr, &security.dacl, nullptr, &security.descriptor);
+    if (error != ERROR_SUCCESS)
+        return error;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (calls.getControl(security.descriptor, &control, &revision)) {
+        security.hasDacl = (control & SE_DACL_PRESENT) != 0;
+        security.protectedDacl = (control & SE_DACL_PROTECTED) != 0;
+    }
+    return ERROR_SUCCESS;
+}
+
+// The path an open file has now, for asking the file system what it really keeps of it.
+std::wstring PathOfHandle(HANDLE handle)
+{
+    std::wstring path(32768, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= path.size())
+        return {};
+    path.resize(length);
+    return path;
+}
+
+FileOutcome TakeDacl(HANDLE file, const FileSecurity& old)
+{
+    if (!old.hasDacl)
+        return std::nullopt;
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION
+        | (old.protectedDacl ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const DWORD error = Security().setOfHandle(file, SE_FILE_OBJECT, what, nullptr, nullptr, old.dacl, nullptr);
+    if (error != ERROR_SUCCESS)
+        return ErrorOf(error);
+    return std::nullopt;
+}
+
+// 0 when the file at `path` is owned by `owner`, or the reason it is not known to be.
+DWORD OwnerDiffers(const std::wstring& path, PSID owner)
+{
+    FileSecurity now;
+    if (const DWORD error = ReadSecurity(path, now))
+        return error;
+    return now.owner != nullptr && Security().sidsEqual(now.owner, owner) ? 0 : ERROR_INVALID_OWNER;
+}
+
+// Another owner than the one the new file got is given only with the right to restore files;
+// without it the file cannot be the old one's. Read back by name: a system may say it gave the
+// owner while the file keeps its own.
+FileOutcome TakeOwner(HANDLE file, const std::wstring& path, PSID owner)
+{
+    if (owner == nullptr || OwnerDiffers(path, owner) == 0)
+        return std::nullopt;
+    const DWORD error =
+        Security().setOfHandle(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, owner, nullptr, nullptr, nullptr);
+    if (error != ERROR_SUCCESS)
+        return ErrorOf(error);
+    if (const DWORD differs = OwnerDiffers(path, owner))
+        return ErrorOf(differs);
+    return std::nullopt;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     WindowsFileSystem() = default;
@@ -257,8 +387,10 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string path = UniqueNameBeside(target, "new");
             // Hidden until it takes the file's place.
-            const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+            // With the rights to take the old file's owner and access list.
+            const HANDLE handle =
+                CreateFileW(Wide(path).c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
             if (handle != INVALID_HANDLE_VALUE) {
                 madePath = path;
                 return {Wrapped(handle), {}};
@@ -399,8 +531,24 @@ public:
         CloseHandle(Native(lock));
     }
 
-    // The replace keeps the old file's security and attributes itself.
-    FileOutcome TakeOwnerAndAttributes(const std::string&, FileHandle) override { return std::nullopt; }
+    // The access list as it was, protected from the folder's or taking from it, and the owner;
+    // the attributes come with the replace.
+    FileOutcome TakeOwnerAndAttributes(const std::string& original, FileHandle file) override
+    {
+        if (!Security().Loaded())
+            return ErrorOf(ERROR_PROC_NOT_FOUND);
+        FileSecurity old;
+        if (const DWORD error = ReadSecurity(Wide(original), old))
+            return KeepsNoSecurity(error) ? std::nullopt : FileOutcome(ErrorOf(error));
+        if (FileOutcome failure = TakeDacl(Native(file), old))
+            return failure;
+        if (old.owner == nullptr)
+            return std::nullopt;
+        const std::wstring path = PathOfHandle(Native(file));
+        if (path.empty())
+            return LastError();
+        return TakeOwner(Native(file), path, old.owner);
+    }
 
     FileResult<std::string> ReadAll(const std::string& path) override
     {
