@@ -5,7 +5,6 @@
 // old one's access list and owner.
 #include "core/windows/WindowsFileSystem.h"
 
-#include <aclapi.h>
 
 #include <string>
 #include <utility>
@@ -195,18 +194,19 @@ FileOutcome RefusalOfBackup(const std::wstring& backup)
 // The security calls, loaded when a file is first replaced, so that the program imports no more
 // than the libraries every Windows has loaded at its start.
 struct SecurityCalls {
-    using GetNamed = DWORD(WINAPI*)(LPCWSTR, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID*, PSID*, PACL*, PACL*,
-                                    PSECURITY_DESCRIPTOR*);
-    using SetOfHandle = DWORD(WINAPI*)(HANDLE, SE_OBJECT_TYPE, SECURITY_INFORMATION, PSID, PSID, PACL, PACL);
+    using GetOfFile = BOOL(WINAPI*)(LPCWSTR, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR, DWORD, LPDWORD);
+    using SetOfHandle = BOOL(WINAPI*)(HANDLE, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR);
+    using GetOwner = BOOL(WINAPI*)(PSECURITY_DESCRIPTOR, PSID*, LPBOOL);
     using GetControl = BOOL(WINAPI*)(PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR_CONTROL, LPDWORD);
     using SidsEqual = BOOL(WINAPI*)(PSID, PSID);
 
-    GetNamed getNamed = nullptr;
+    GetOfFile getOfFile = nullptr;
     SetOfHandle setOfHandle = nullptr;
+    GetOwner getOwner = nullptr;
     GetControl getControl = nullptr;
     SidsEqual sidsEqual = nullptr;
 
-    bool Loaded() const { return getNamed && setOfHandle && getControl && sidsEqual; }
+    bool Loaded() const { return getOfFile && setOfHandle && getOwner && getControl && sidsEqual; }
 };
 
 template <typename Function>
@@ -220,8 +220,9 @@ const SecurityCalls& Security()
     static const SecurityCalls calls = [] {
         SecurityCalls loaded;
         if (HMODULE advapi = LoadLibraryW(L"advapi32.dll")) {
-            loaded.getNamed = Loaded<SecurityCalls::GetNamed>(advapi, "GetNamedSecurityInfoW");
-            loaded.setOfHandle = Loaded<SecurityCalls::SetOfHandle>(advapi, "SetSecurityInfo");
+            loaded.getOfFile = Loaded<SecurityCalls::GetOfFile>(advapi, "GetFileSecurityW");
+            loaded.setOfHandle = Loaded<SecurityCalls::SetOfHandle>(advapi, "SetKernelObjectSecurity");
+            loaded.getOwner = Loaded<SecurityCalls::GetOwner>(advapi, "GetSecurityDescriptorOwner");
             loaded.getControl = Loaded<SecurityCalls::GetControl>(advapi, "GetSecurityDescriptorControl");
             loaded.sidsEqual = Loaded<SecurityCalls::SidsEqual>(advapi, "EqualSid");
         }
@@ -230,19 +231,12 @@ const SecurityCalls& Security()
     return calls;
 }
 
-// A file's owner and access list as its file system keeps them; the owner and list point into
-// `descriptor`.
+// A file's owner and access list as its file system keeps them, in one descriptor that also says
+// whether the list is protected from the folder's.
 struct FileSecurity {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    PSID owner = nullptr;
-    PACL dacl = nullptr;
-    bool hasDacl = false;     // a list is there, even an empty one or none that lets everyone in
-    bool protectedDacl = false;  // the list takes nothing from the folder
-
-    FileSecurity() = default;
-    FileSecurity(const FileSecurity&) = delete;
-    FileSecurity& operator=(const FileSecurity&) = delete;
-    ~FileSecurity() { LocalFree(descriptor); }
+    std::vector<char> descriptor;
+    PSID owner = nullptr;  // points into `descriptor`
+    bool hasDacl = false;  // a list is there, even an empty one or none that lets everyone in
 };
 
 // Errors of a file system that keeps no security at all (FAT): nothing there to take.
@@ -255,17 +249,21 @@ bool KeepsNoSecurity(DWORD error)
 DWORD ReadSecurity(const std::wstring& path, FileSecurity& security)
 {
     const SecurityCalls& calls = Security();
-    const DWORD error = calls.getNamed(path.c_str(), SE_FILE_OBJECT,
-                                       OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &security.owner,
-                                       nullptr, &security.dacl, nullptr, &security.descriptor);
-    if (error != ERROR_SUCCESS)
-        return error;
+    constexpr SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    DWORD needed = 0;
+    calls.getOfFile(path.c_str(), what, nullptr, 0, &needed);
+    if (needed == 0)
+        return GetLastError();
+    security.descriptor.resize(needed);
+    if (!calls.getOfFile(path.c_str(), what, security.descriptor.data(), needed, &needed))
+        return GetLastError();
+    BOOL defaulted = FALSE;
+    if (!calls.getOwner(security.descriptor.data(), &security.owner, &defaulted))
+        security.owner = nullptr;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    if (calls.getControl(security.descriptor, &control, &revision)) {
+    if (calls.getControl(security.descriptor.data(), &control, &revision))
         security.hasDacl = (control & SE_DACL_PRESENT) != 0;
-        security.protectedDacl = (control & SE_DACL_PROTECTED) != 0;
-    }
     return ERROR_SUCCESS;
 }
 
@@ -281,16 +279,14 @@ std::wstring PathOfHandle(HANDLE handle)
     return path;
 }
 
-FileOutcome TakeDacl(HANDLE file, const FileSecurity& old)
+// The list as it was, its entries from the folder among them and its protection with it: given
+// as it is, not merged again with the folder's.
+FileOutcome TakeDacl(HANDLE file, FileSecurity& old)
 {
     if (!old.hasDacl)
         return std::nullopt;
-    const SECURITY_INFORMATION what =
-        DACL_SECURITY_INFORMATION
-        | (old.protectedDacl ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
-    const DWORD error = Security().setOfHandle(file, SE_FILE_OBJECT, what, nullptr, nullptr, old.dacl, nullptr);
-    if (error != ERROR_SUCCESS)
-        return ErrorOf(error);
+    if (!Security().setOfHandle(file, DACL_SECURITY_INFORMATION, old.descriptor.data()))
+        return LastError();
     return std::nullopt;
 }
 
@@ -306,15 +302,13 @@ DWORD OwnerDiffers(const std::wstring& path, PSID owner)
 // Another owner than the one the new file got is given only with the right to restore files;
 // without it the file cannot be the old one's. Read back by name: a system may say it gave the
 // owner while the file keeps its own.
-FileOutcome TakeOwner(HANDLE file, const std::wstring& path, PSID owner)
+FileOutcome TakeOwner(HANDLE file, const std::wstring& path, FileSecurity& old)
 {
-    if (owner == nullptr || OwnerDiffers(path, owner) == 0)
+    if (old.owner == nullptr || OwnerDiffers(path, old.owner) == 0)
         return std::nullopt;
-    const DWORD error =
-        Security().setOfHandle(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, owner, nullptr, nullptr, nullptr);
-    if (error != ERROR_SUCCESS)
-        return ErrorOf(error);
-    if (const DWORD differs = OwnerDiffers(path, owner))
+    if (!Security().setOfHandle(file, OWNER_SECURITY_INFORMATION, old.descriptor.data()))
+        return LastError();
+    if (const DWORD differs = OwnerDiffers(path, old.owner))
         return ErrorOf(differs);
     return std::nullopt;
 }
@@ -547,7 +541,7 @@ public:
         const std::wstring path = PathOfHandle(Native(file));
         if (path.empty())
             return LastError();
-        return TakeOwner(Native(file), path, old.owner);
+        return TakeOwner(Native(file), path, old);
     }
 
     FileResult<std::string> ReadAll(const std::string& path) override
