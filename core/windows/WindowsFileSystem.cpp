@@ -5,7 +5,6 @@
 // old one's access list and owner.
 #include "core/windows/WindowsFileSystem.h"
 
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,7 +209,7 @@ struct SecurityCalls {
 };
 
 template <typename Function>
-Function Loaded(HMODULE module, const char* name)
+Function Procedure(HMODULE module, const char* name)
 {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
@@ -220,11 +219,11 @@ const SecurityCalls& Security()
     static const SecurityCalls calls = [] {
         SecurityCalls loaded;
         if (HMODULE advapi = LoadLibraryW(L"advapi32.dll")) {
-            loaded.getOfFile = Loaded<SecurityCalls::GetOfFile>(advapi, "GetFileSecurityW");
-            loaded.setOfHandle = Loaded<SecurityCalls::SetOfHandle>(advapi, "SetKernelObjectSecurity");
-            loaded.getOwner = Loaded<SecurityCalls::GetOwner>(advapi, "GetSecurityDescriptorOwner");
-            loaded.getControl = Loaded<SecurityCalls::GetControl>(advapi, "GetSecurityDescriptorControl");
-            loaded.sidsEqual = Loaded<SecurityCalls::SidsEqual>(advapi, "EqualSid");
+            loaded.getOfFile = Procedure<SecurityCalls::GetOfFile>(advapi, "GetFileSecurityW");
+            loaded.setOfHandle = Procedure<SecurityCalls::SetOfHandle>(advapi, "SetKernelObjectSecurity");
+            loaded.getOwner = Procedure<SecurityCalls::GetOwner>(advapi, "GetSecurityDescriptorOwner");
+            loaded.getControl = Procedure<SecurityCalls::GetControl>(advapi, "GetSecurityDescriptorControl");
+            loaded.sidsEqual = Procedure<SecurityCalls::SidsEqual>(advapi, "EqualSid");
         }
         return loaded;
     }();
@@ -380,8 +379,8 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string path = UniqueNameBeside(target, "new");
-            // Hidden until it takes the file's place.
-            // With the rights to take the old file's owner and access list.
+            // Hidden until it takes the file's place; with the rights to take the old file's owner
+            // and access list.
             const HANDLE handle =
                 CreateFileW(Wide(path).c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0, nullptr,
                             CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
