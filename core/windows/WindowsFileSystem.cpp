@@ -1,7 +1,8 @@
 // The file seam over the Win32 API: exclusive creation (CREATE_NEW) of hidden temporaries,
 // FlushFileBuffers, and a replace that copies the old file to a temporary backup and then moves
 // the new one over it, so the file's name always holds a whole file; the reasons come from
-// GetLastError and the file's attributes, never from the C run-time's errno.
+// GetLastError and the file's attributes, never from the C run-time's errno. A new file takes the
+// old one's access list and owner.
 #include "core/windows/WindowsFileSystem.h"
 
 #include <string>
@@ -189,6 +190,128 @@ FileOutcome RefusalOfBackup(const std::wstring& backup)
     return std::nullopt;
 }
 
+// The security calls, loaded when a file is first replaced, so that the program imports no more
+// than the libraries every Windows has loaded at its start.
+struct SecurityCalls {
+    using GetOfFile = BOOL(WINAPI*)(LPCWSTR, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR, DWORD, LPDWORD);
+    using SetOfHandle = BOOL(WINAPI*)(HANDLE, SECURITY_INFORMATION, PSECURITY_DESCRIPTOR);
+    using GetOwner = BOOL(WINAPI*)(PSECURITY_DESCRIPTOR, PSID*, LPBOOL);
+    using GetControl = BOOL(WINAPI*)(PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR_CONTROL, LPDWORD);
+    using SidsEqual = BOOL(WINAPI*)(PSID, PSID);
+
+    GetOfFile getOfFile = nullptr;
+    SetOfHandle setOfHandle = nullptr;
+    GetOwner getOwner = nullptr;
+    GetControl getControl = nullptr;
+    SidsEqual sidsEqual = nullptr;
+
+    bool Loaded() const { return getOfFile && setOfHandle && getOwner && getControl && sidsEqual; }
+};
+
+template <typename Function>
+Function Procedure(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const SecurityCalls& Security()
+{
+    static const SecurityCalls calls = [] {
+        SecurityCalls loaded;
+        if (HMODULE advapi = LoadLibraryW(L"advapi32.dll")) {
+            loaded.getOfFile = Procedure<SecurityCalls::GetOfFile>(advapi, "GetFileSecurityW");
+            loaded.setOfHandle = Procedure<SecurityCalls::SetOfHandle>(advapi, "SetKernelObjectSecurity");
+            loaded.getOwner = Procedure<SecurityCalls::GetOwner>(advapi, "GetSecurityDescriptorOwner");
+            loaded.getControl = Procedure<SecurityCalls::GetControl>(advapi, "GetSecurityDescriptorControl");
+            loaded.sidsEqual = Procedure<SecurityCalls::SidsEqual>(advapi, "EqualSid");
+        }
+        return loaded;
+    }();
+    return calls;
+}
+
+// A file's owner and access list as its file system keeps them, in one descriptor that also says
+// whether the list is protected from the folder's.
+struct FileSecurity {
+    std::vector<char> descriptor;
+    PSID owner = nullptr;  // points into `descriptor`
+    bool hasDacl = false;  // a list is there, even an empty one or none that lets everyone in
+};
+
+// Errors of a file system that keeps no security at all (FAT): nothing there to take.
+bool KeepsNoSecurity(DWORD error)
+{
+    return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION;
+}
+
+// 0, or the error of reading `path`'s owner and access list.
+DWORD ReadSecurity(const std::wstring& path, FileSecurity& security)
+{
+    const SecurityCalls& calls = Security();
+    constexpr SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    DWORD needed = 0;
+    calls.getOfFile(path.c_str(), what, nullptr, 0, &needed);
+    if (needed == 0)
+        return GetLastError();
+    security.descriptor.resize(needed);
+    if (!calls.getOfFile(path.c_str(), what, security.descriptor.data(), needed, &needed))
+        return GetLastError();
+    BOOL defaulted = FALSE;
+    if (!calls.getOwner(security.descriptor.data(), &security.owner, &defaulted))
+        security.owner = nullptr;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (calls.getControl(security.descriptor.data(), &control, &revision))
+        security.hasDacl = (control & SE_DACL_PRESENT) != 0;
+    return ERROR_SUCCESS;
+}
+
+// The path an open file has now, for asking the file system what it really keeps of it.
+std::wstring PathOfHandle(HANDLE handle)
+{
+    std::wstring path(32768, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= path.size())
+        return {};
+    path.resize(length);
+    return path;
+}
+
+// The list as it was, its entries from the folder among them and its protection with it: given
+// as it is, not merged again with the folder's.
+FileOutcome TakeDacl(HANDLE file, FileSecurity& old)
+{
+    if (!old.hasDacl)
+        return std::nullopt;
+    if (!Security().setOfHandle(file, DACL_SECURITY_INFORMATION, old.descriptor.data()))
+        return LastError();
+    return std::nullopt;
+}
+
+// 0 when the file at `path` is owned by `owner`, or the reason it is not known to be.
+DWORD OwnerDiffers(const std::wstring& path, PSID owner)
+{
+    FileSecurity now;
+    if (const DWORD error = ReadSecurity(path, now))
+        return error;
+    return now.owner != nullptr && Security().sidsEqual(now.owner, owner) ? 0 : ERROR_INVALID_OWNER;
+}
+
+// Another owner than the one the new file got is given only with the right to restore files;
+// without it the file cannot be the old one's. Read back by name: a system may say it gave the
+// owner while the file keeps its own.
+FileOutcome TakeOwner(HANDLE file, const std::wstring& path, FileSecurity& old)
+{
+    if (old.owner == nullptr || OwnerDiffers(path, old.owner) == 0)
+        return std::nullopt;
+    if (!Security().setOfHandle(file, OWNER_SECURITY_INFORMATION, old.descriptor.data()))
+        return LastError();
+    if (const DWORD differs = OwnerDiffers(path, old.owner))
+        return ErrorOf(differs);
+    return std::nullopt;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     WindowsFileSystem() = default;
@@ -256,9 +379,11 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string path = UniqueNameBeside(target, "new");
-            // Hidden until it takes the file's place.
-            const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+            // Hidden until it takes the file's place; with the rights to take the old file's owner
+            // and access list.
+            const HANDLE handle =
+                CreateFileW(Wide(path).c_str(), GENERIC_WRITE | READ_CONTROL | WRITE_DAC | WRITE_OWNER, 0, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
             if (handle != INVALID_HANDLE_VALUE) {
                 madePath = path;
                 return {Wrapped(handle), {}};
@@ -399,8 +524,24 @@ public:
         CloseHandle(Native(lock));
     }
 
-    // The replace keeps the old file's security and attributes itself.
-    FileOutcome TakeOwnerAndAttributes(const std::string&, FileHandle) override { return std::nullopt; }
+    // The access list as it was, protected from the folder's or taking from it, and the owner;
+    // the attributes come with the replace.
+    FileOutcome TakeOwnerAndAttributes(const std::string& original, FileHandle file) override
+    {
+        if (!Security().Loaded())
+            return ErrorOf(ERROR_PROC_NOT_FOUND);
+        FileSecurity old;
+        if (const DWORD error = ReadSecurity(Wide(original), old))
+            return KeepsNoSecurity(error) ? std::nullopt : FileOutcome(ErrorOf(error));
+        if (FileOutcome failure = TakeDacl(Native(file), old))
+            return failure;
+        if (old.owner == nullptr)
+            return std::nullopt;
+        const std::wstring path = PathOfHandle(Native(file));
+        if (path.empty())
+            return LastError();
+        return TakeOwner(Native(file), path, old);
+    }
 
     FileResult<std::string> ReadAll(const std::string& path) override
     {

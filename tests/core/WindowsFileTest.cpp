@@ -1,7 +1,8 @@
 // The output file on Windows, over real files: the replace stopped, failed or killed at each of its
 // steps leaves a whole file at the name and the previous .bak, its temporaries stay hidden, a .bak
 // that cannot be replaced is refused before anything changes, the user's attributes are kept, and
-// a device in the file's place is refused in words.
+// a device in the file's place is refused in words, and the new file has the old one's access list
+// and owner, or the file is written in place.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedStateHome.h"
 #include "TempDirectory.h"
 #include "core/AdminFile.h"
 #include "core/windows/WindowsFileSystem.h"
@@ -22,11 +24,14 @@
 #endif
 #include <windows.h>
 
+#include <sddl.h>
+
 namespace velmarot {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFileBytes;
+using testing::ScopedStateHome;
 using testing::TempDirectory;
 using testing::WriteFileBytes;
 using windows::ReplaceStep;
@@ -326,6 +331,130 @@ TEST_F(WindowsFileTest, ADeviceOrAMissingDriveInTheFilesPlaceIsRefusedInWords)
     }
     EXPECT_EQ(Bytes(), OldList);
     EXPECT_EQ(Backup(), PreviousBackup);
+}
+
+// What the file system keeps of a file's security, as SDDL; empty where it cannot be read.
+std::string SecurityOf(const fs::path& path, SECURITY_INFORMATION what)
+{
+    const std::wstring wide = path.wstring();
+    DWORD needed = 0;
+    GetFileSecurityW(wide.c_str(), what, nullptr, 0, &needed);
+    std::vector<char> descriptor(needed);
+    if (needed == 0 || !GetFileSecurityW(wide.c_str(), what, descriptor.data(), needed, &needed))
+        return {};
+    wchar_t* text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1, what, &text,
+                                                              nullptr))
+        return {};
+    const std::string sddl = fs::path(text).string();
+    LocalFree(text);
+    return sddl;
+}
+
+std::string DaclOf(const fs::path& path)
+{
+    return SecurityOf(path, DACL_SECURITY_INFORMATION);
+}
+
+std::string OwnerOf(const fs::path& path)
+{
+    return SecurityOf(path, OWNER_SECURITY_INFORMATION);
+}
+
+bool SetSecurity(const fs::path& path, const std::string& sddl, SECURITY_INFORMATION what)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(fs::path(sddl).wstring().c_str(), SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return false;
+    const bool set = SetFileSecurityW(path.wstring().c_str(), what, descriptor) != 0;
+    LocalFree(descriptor);
+    return set;
+}
+
+// The SID of the owner this process gives a new file, as SDDL writes it ("O:" dropped).
+std::string OwnSid()
+{
+    TempDirectory scratch;
+    const fs::path made = scratch.path() / "mine";
+    WriteFileBytes(made, "");
+    return OwnerOf(made).substr(2);
+}
+
+// Lists that keep this process in, so the file can still be replaced, and that a new file in the
+// folder has not, even where the system keeps of a list only the mode bits it maps it to (Wine).
+std::vector<std::string> ListsUnlikeANewFiles()
+{
+    const std::string me = OwnSid();
+    return {"D:P(A;;FA;;;" + me + ")",
+            "D:P(A;;FA;;;" + me + ")(A;;FA;;;WD)",
+            "D:P(A;;FA;;;SY)(A;;FA;;;" + me + ")(A;;FRFW;;;BU)"};
+}
+
+// A reader such as a server's service account given the file, protected from the folder's list
+// or taking from it as well.
+std::vector<std::string> ListsWithAReader()
+{
+    const std::string me = OwnSid();
+    return {"D:P(A;;FA;;;" + me + ")(A;;FR;;;WD)", "D:(A;;FA;;;" + me + ")(A;;FR;;;WD)"};
+}
+
+// Whether this file system keeps an access list exactly as it was given; Wine keeps only the mode
+// bits it maps the list to.
+bool ExactListsAreKept()
+{
+    static const bool kept = [] {
+        TempDirectory probe;
+        const fs::path file = probe.path() / "probe";
+        WriteFileBytes(file, "");
+        const std::string given = ListsWithAReader().front();
+        return SetSecurity(file, given, DACL_SECURITY_INFORMATION) && DaclOf(file) == given;
+    }();
+    return kept;
+}
+
+// The old file given `list`; the press replaces it, and the new file has what the old one had.
+void ExpectTheNewFileHasTheOldFilesList(AdminFile& file, const std::string& path, const std::string& list)
+{
+    ASSERT_TRUE(SetSecurity(path, list, DACL_SECURITY_INFORMATION)) << GetLastError();
+    const std::string old = DaclOf(path);
+    const std::string owner = OwnerOf(path);
+    ASSERT_FALSE(old.empty());
+
+    EXPECT_EQ(file.Write(NewLine, true), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(path), NewBytes);
+    EXPECT_EQ(ReadFileBytes(path + BackupSuffix), OldList) << "replaced, not written in place";
+    EXPECT_EQ(DaclOf(path), old);
+    EXPECT_EQ(OwnerOf(path), owner);
+}
+
+// As the system reports each list once it is set, so that this runs on every system.
+TEST_F(WindowsFileTest, TheNewFileHasTheOldFilesAccessListAsTheSystemKeepsIt)
+{
+    for (const std::string& list : ListsUnlikeANewFiles()) {
+        SCOPED_TRACE(list);
+        SetUp();
+        const fs::path fresh = directory.path() / "fresh";
+        WriteFileBytes(fresh, "");
+        ASSERT_TRUE(SetSecurity(path, list, DACL_SECURITY_INFORMATION)) << GetLastError();
+        ASSERT_NE(DaclOf(path), DaclOf(fresh)) << "a list no new file has";
+        fs::remove(fresh);
+        ExpectTheNewFileHasTheOldFilesList(file, path, list);
+    }
+}
+
+// Entry for entry, with the list's protection from the folder's: where lists are kept as given.
+TEST_F(WindowsFileTest, TheNewFileHasTheOldFilesExactAccessListAndItsProtection)
+{
+    if (!ExactListsAreKept())
+        GTEST_SKIP() << "This file system does not keep an access list as it is given (Wine keeps only "
+                        "the mode bits it maps one to): the exact list is not checked.";
+    for (const std::string& list : ListsWithAReader()) {
+        SCOPED_TRACE(list);
+        SetUp();
+        ExpectTheNewFileHasTheOldFilesList(file, path, list);
+        EXPECT_EQ(DaclOf(path).rfind("D:P", 0) == 0, list.rfind("D:P", 0) == 0);
+    }
 }
 
 // Ended at the start of each step in turn, in a process of its own: what a power cut or a killed
