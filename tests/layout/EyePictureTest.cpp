@@ -33,8 +33,8 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-// The window paints itself into a bitmap of the test's, as it paints on the screen.
-Picture PaintedBy(HWND window)
+// What the window shows on the screen once it has painted what was left to paint.
+Picture OnScreen(HWND window)
 {
     RECT client;
     GetClientRect(window, &client);
@@ -54,7 +54,10 @@ Picture PaintedBy(HWND window)
         return {};
     }
     HGDIOBJ before = SelectObject(dc, bitmap);
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    UpdateWindow(window);
+    HDC screen = GetDC(window);
+    BitBlt(dc, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
+    ReleaseDC(window, screen);
     GdiFlush();
     const auto* first = static_cast<const std::uint32_t*>(bits);
     picture.pixels.assign(first, first + picture.width * picture.height);
@@ -131,10 +134,18 @@ int UpperLineThickness(const Picture& picture)
     return runs[runs.size() / 2];
 }
 
-// The eye while the text is masked, once pressed, and pressed again.
+// The eye while the text is masked, once pressed, and pressed again; then the same by its key.
 struct EyePictures {
-    Picture open, struck, maskedAgain;
+    Picture open, struck, maskedAgain, struckByKey, maskedByKey;
 };
+
+bool WhollyOnScreen(HWND window)
+{
+    RECT drawn;
+    GetWindowRect(window, &drawn);
+    return drawn.left >= 0 && drawn.top >= 0 && drawn.right <= GetSystemMetrics(SM_CXSCREEN)
+           && drawn.bottom <= GetSystemMetrics(SM_CYSCREEN);
+}
 
 class EyePictureTest : public BothWindowsTest {
 protected:
@@ -148,14 +159,15 @@ protected:
     HWND Eye() const { return FindWindowExW(win32::HandleOf(*form1->Edit2), nullptr, L"BUTTON", nullptr); }
 
     // Windows tells a window moved to a display of another scale; Wine has one display, so the
-    // test tells the form as Windows would.
+    // test tells the form as Windows would. It goes to the screen's corner, where the eye stays
+    // on the screen at any scale.
     void MoveTo(int dpi)
     {
         HWND window = win32::WindowOfForm(*form1);
         RECT now;
         GetWindowRect(window, &now);
-        RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, dpi, win32::Dpi()),
-                       now.top + MulDiv(now.bottom - now.top, dpi, win32::Dpi())};
+        RECT suggested{0, 0, MulDiv(now.right - now.left, dpi, win32::Dpi()),
+                       MulDiv(now.bottom - now.top, dpi, win32::Dpi())};
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         UpdateWindow(window);
     }
@@ -166,25 +178,29 @@ protected:
         if (win32::Dpi() != dpi)
             MoveTo(dpi);
         HWND eye = Eye();
-        if (eye == nullptr || !IsWindowVisible(eye))
+        if (eye == nullptr || !IsWindowVisible(eye) || !WhollyOnScreen(eye))
             return {};
         EyePictures pictures;
-        pictures.open = PaintedBy(eye);
+        pictures.open = OnScreen(eye);
         PressReveal(*form1->Edit2);
-        pictures.struck = PaintedBy(eye);
+        pictures.struck = OnScreen(eye);
         PressReveal(*form1->Edit2);
-        pictures.maskedAgain = PaintedBy(eye);
+        pictures.maskedAgain = OnScreen(eye);
+        PressKey(*form1->Edit2, Key::AltF8);
+        pictures.struckByKey = OnScreen(eye);
+        PressKey(*form1->Edit2, Key::AltF8);
+        pictures.maskedByKey = OnScreen(eye);
         return pictures;
     }
 
     const int prefixDpi_ = win32::Dpi();
 };
 
-// At 100 % and at 200 % (the second the prefix's, or told by the message a move to such a
-// display brings) the eye is drawn anew at the display's pixels, not a small picture blown up;
-// its lines are thicker at the higher scale; a press changes what it shows, a second press
-// changes it back.
-TEST_F(EyePictureTest, AtTwiceTheScaleTheEyeIsDrawnAnewWithThickerLinesAndEachPressRedrawsIt)
+// At 100 % and at 200 % (the prefix's, or told by the message a move to such a display brings)
+// the eye on the screen is drawn anew at the display's pixels, not a small picture blown up; its
+// lines are thicker at the higher scale; a press, by a click or by its key, changes what it
+// shows, and a second press changes it back.
+TEST_F(EyePictureTest, AtTwiceTheScaleTheEyeIsDrawnAnewWithThickerLinesAndEveryPressRedrawsIt)
 {
     ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton3);
@@ -192,9 +208,13 @@ TEST_F(EyePictureTest, AtTwiceTheScaleTheEyeIsDrawnAnewWithThickerLinesAndEachPr
     const EyePictures at200 = PicturesAt(192);
     for (const auto& [scale, eye] : {std::pair{"100 %", &at100}, std::pair{"200 %", &at200}}) {
         SCOPED_TRACE(scale);
-        ASSERT_FALSE(eye->open.pixels.empty()) << "no eye in the password field";
+        ASSERT_FALSE(eye->open.pixels.empty()) << "no eye in the password field wholly on the screen";
         EXPECT_FALSE(eye->open == eye->struck) << "the picture is the same whether the text is shown or not" << Drawn(eye->open);
         EXPECT_TRUE(eye->maskedAgain == eye->open) << "masked again, the eye is not drawn as it was" << Drawn(eye->maskedAgain);
+        EXPECT_TRUE(eye->struckByKey == eye->struck) << "the key showed the text, the eye still says otherwise"
+                                                     << Drawn(eye->struckByKey);
+        EXPECT_TRUE(eye->maskedByKey == eye->open) << "the key masked the text, the eye still says otherwise"
+                                                   << Drawn(eye->maskedByKey);
     }
 
     for (const auto& [state, oneX, twoX] : {std::tuple{"open", &at100.open, &at200.open},
