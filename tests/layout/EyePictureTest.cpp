@@ -209,8 +209,10 @@ TEST_F(EyePictureTest, AtTwiceTheScaleTheEyeIsDrawnAnewWithThickerLinesAndEveryP
     for (const auto& [scale, eye] : {std::pair{"100 %", &at100}, std::pair{"200 %", &at200}}) {
         SCOPED_TRACE(scale);
         ASSERT_FALSE(eye->open.pixels.empty()) << "no eye in the password field wholly on the screen";
-        EXPECT_FALSE(eye->open == eye->struck) << "the picture is the same whether the text is shown or not" << Drawn(eye->open);
-        EXPECT_TRUE(eye->maskedAgain == eye->open) << "masked again, the eye is not drawn as it was" << Drawn(eye->maskedAgain);
+        EXPECT_FALSE(eye->open == eye->struck) << "the picture is the same whether the text is shown or not"
+                                               << Drawn(eye->open);
+        EXPECT_TRUE(eye->maskedAgain == eye->open) << "masked again, the eye is not drawn as it was"
+                                                   << Drawn(eye->maskedAgain);
         EXPECT_TRUE(eye->struckByKey == eye->struck) << "the key showed the text, the eye still says otherwise"
                                                      << Drawn(eye->struckByKey);
         EXPECT_TRUE(eye->maskedByKey == eye->open) << "the key masked the text, the eye still says otherwise"
