@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/windows/Utf16.h"
-#include "core/windows/Windows.h"
+#include "platform/Utf16.h"
+#include "platform/Windows.h"
 
 namespace velmarot {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "core/windows/Utf16.h"
+#include "platform/Utf16.h"
 
 namespace velmarot::win32 {
 

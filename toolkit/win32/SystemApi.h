@@ -4,6 +4,6 @@
 // this and the toolkit's headers comes first, every file sees one TApplication::MessageBox.
 #pragma once
 
-#include "core/windows/Windows.h"
+#include "platform/Windows.h"
 
 #undef MessageBox

@@ -14,7 +14,7 @@
 #include "toolkit/Guard.h"
 #include "toolkit/Peer.h"
 #include "toolkit/win32/Gdi.h"
-#include "core/windows/Utf16.h"
+#include "platform/Utf16.h"
 
 namespace velmarot::win32 {
 

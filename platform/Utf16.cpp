@@ -1,7 +1,7 @@
 // UTF-8, the program's text, to and from UTF-16, the Windows API's.
-#include "core/windows/Utf16.h"
+#include "platform/Utf16.h"
 
-#include "core/windows/Windows.h"
+#include "platform/Windows.h"
 
 namespace velmarot {
 
