@@ -1,12 +1,11 @@
 // The main of every test program that shows windows: the platform opened once, as the program
-// opens it, the title set as the program sets it, and a guard that fails a test which leaves a
-// modal box open nobody answers, instead of hanging.
+// opens it, and a guard that fails a test which leaves a modal box open nobody answers, instead
+// of hanging.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "StrayBoxGuard.h"
-#include "toolkit/Application.h"
 #include "toolkit/Peer.h"
 
 int main(int argc, char** argv)
@@ -19,7 +18,6 @@ int main(int argc, char** argv)
     const auto platform = velmarot::face::OpenPlatform(argc > 0 ? argv[0] : nullptr);
     if (!platform)
         return 1;
-    velmarot::Application.SetTitle("Велмарот (SourceMod)");
     velmarot::testing::StrayBoxGuard guard;
     return RUN_ALL_TESTS();
 }

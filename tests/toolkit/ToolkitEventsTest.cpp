@@ -443,6 +443,7 @@ TEST(ToolkitForm, DesignScalesWithTheWindowFont)
 
 TEST(ToolkitGuard, ThrowingHandlerIsShownInTheErrorBoxAndTheProgramGoesOn)
 {
+    Application.SetTitle("Песочница");
     Sandbox form;
     form.Show();
     int after = 0;
@@ -453,7 +454,7 @@ TEST(ToolkitGuard, ThrowingHandlerIsShownInTheErrorBoxAndTheProgramGoesOn)
     ClickOn(*form.box);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0],
-              (testing::SeenBox{"Велмарот (SourceMod)", "Сломалось.", testing::BoxIcon::Stop, 1}));
+              (testing::SeenBox{"Песочница", "Сломалось.", testing::BoxIcon::Stop, 1}));
     EXPECT_EQ(after, 1);
 }
 
