@@ -46,7 +46,6 @@ public:
     virtual face::FramePeer* ContainerPeer() = 0;
     // The form's native controls are made when first needed (see TForm::MakeNativeControls).
     virtual void MakeNativeControls() = 0;
-    virtual bool NativeControlsMade() const = 0;
 
 private:
     friend class TControl;
@@ -300,7 +299,6 @@ public:
         return frame_;
     }
     void MakeNativeControls() override { Parent().MakeNativeControls(); }
-    bool NativeControlsMade() const override { return Parent().NativeControlsMade(); }
 
 protected:
     std::unique_ptr<face::ControlPeer> MakePeer() override;

@@ -85,7 +85,6 @@ public:
     // gives each what it was told: when the form is shown, when a control's native one is asked
     // for, or once the program is idle after its windows on screen have painted.
     void MakeNativeControls() override;
-    bool NativeControlsMade() const override { return controlsMade_; }
 
     // For the face: the window system asked the window to close.
     void PeerCloseRequested() { Close(); }

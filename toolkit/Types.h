@@ -20,7 +20,8 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 enum class TCloseAction { caNone, caHide };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
-enum class TColor { clDefault, clWindowText, clBlue, clRed };
+// clDefault is the system's window-text colour.
+enum class TColor { clDefault, clBlue, clRed };
 
 // Names are tried in order; the first face installed on the system is used.
 struct TFont {
@@ -51,7 +52,5 @@ enum class TBorderStyle {
     Dialog,    // fixed size, close button only
     Sizeable,  // the user drags the edges; no caption-bar buttons at all
 };
-
-constexpr char32_t Backspace = 8;
 
 }  // namespace velmarot
