@@ -1,6 +1,6 @@
 // Builds a form's controls from design values: one call per control, in creation order (which
-// fixes the stacking: later controls lie on top), with its parent, name, place, size, caption and
-// whether it is shown at creation.
+// fixes the stacking: later controls lie on top), with its parent, name, place and size, caption
+// or text, and for labels, edits and group boxes whether it is shown at creation.
 #pragma once
 
 #include <string>
@@ -19,8 +19,9 @@ public:
     TLabel* Label(TWinControl& parent, const char* name, Box box, const std::string& caption,
                   Shown shown, TLabel::Sizing sizing = TLabel::Sizing::ToText);
     TEdit* Edit(TWinControl& parent, const char* name, Box box, const std::string& text, Shown shown);
-    // A box or button grows to the right, never narrower than designed, to show its whole
-    // caption where a stand-in face is wider than the designed one.
+    // A radio button or check box grows to the right, never narrower than designed, to show its
+    // whole caption where a stand-in face is wider than the designed one; a button keeps its
+    // width and narrows its caption instead.
     TRadioButton* RadioButton(TWinControl& parent, const char* name, Box box, const std::string& caption);
     TCheckBox* CheckBox(TWinControl& parent, const char* name, Box box, const std::string& caption);
     TButton* Button(TWinControl& parent, const char* name, Box box, const std::string& caption);

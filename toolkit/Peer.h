@@ -94,12 +94,14 @@ public:
     // The client area below the menu bar, in pixels; the window's frame fits around it.
     virtual void SetClientSize(TSize pixels) = 0;
     virtual TSize ClientSize() const = 0;
-    // The first showing centres the window's outer frame on the desktop.
+    // Shows the window, or brings a shown one to the front; `centre` (the toolkit's first
+    // showing) first centres its outer frame on the desktop.
     virtual void Show(bool centre) = 0;
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;
     // How many of the window's pixels a design pixel is: the designs assume a line of text in
-    // the window's font to be 13 pixels high, and their texts to fit their places.
+    // the window's font to be TForm::DesignTextHeight pixels high, and their texts to fit their
+    // places.
     virtual double DesignScale(const TFont& font) const = 0;
     // A command on the menu bar itself, with no submenu.
     virtual std::unique_ptr<MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) = 0;
@@ -117,7 +119,8 @@ std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm&
 std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
-// The platform's modal boxes, modal to the window that raised them, which has the focus back after.
+// The platform's modal box: modal to the program's windows; once it closes, the window that was
+// active has the focus back where it was.
 enum class BoxIcon { None, Stop };
 void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text);
 

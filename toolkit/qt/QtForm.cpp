@@ -87,7 +87,8 @@ void FormWindow::ShowWindow(bool centre)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Seen before the window paints for it; the idle work's zero timer runs after that paint.
+    // Seen before the window paints for it; the idle work is scheduled to run a tenth of a second
+    // after, once that paint is done.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
         ScheduleIdleWork();
     return QMainWindow::eventFilter(watched, event);
