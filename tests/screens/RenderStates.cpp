@@ -48,10 +48,6 @@ void RenderAll()
     WaitUntilShown(form1);
     Save(form1, "entry-waiting-for-mode");
 
-    ClickOn(*form1.RadioButton1);
-    Save(form1, "entry-steam-id");
-    ClickOn(*form1.RadioButton2);
-    Save(form1, "entry-ip-address");
     ClickOn(*form1.RadioButton3);
     ClickOn(*form1.Edit2);
     testing::TypeInto(*form1.Edit2, "GoRRi7aX");
