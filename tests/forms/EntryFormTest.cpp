@@ -71,7 +71,10 @@ public:
             return form1_.Visible();
         if (control == Control::CountDialog)
             return form2_.Visible();
-        return testing::SeenOnScreen(Named(control));
+        // What the toolkit records and what is on screen must agree, either way.
+        const bool seen = testing::SeenOnScreen(Named(control));
+        EXPECT_EQ(Named(control).Showing(), seen) << static_cast<int>(control);
+        return seen;
     }
     bool Enabled(Control control) const override { return Named(control).Enabled(); }
     bool Masked(Control edit) const override
