@@ -1,14 +1,16 @@
 // The entry form's handler logic through the fake view, which raises the form's own events into
-// it: the mode choice, its samples and each mode's typed identity, the one-time wipe, the
-// touched flags, the flag exclusion, the resets, the key filter, the restart and closing.
+// it: the shared entry scenarios run by a user of the fake view, and what only the fake can
+// show: each mode's typed identity, typing over a sample after Tab, the controls' names and the
+// immunity's key filter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "EntryScenarios.h"
 #include "FakeEntryView.h"
 #include "TempDirectory.h"
 #include "core/EntryForm.h"
@@ -28,66 +30,56 @@ protected:
     FakeEntryView view{state};
 };
 
-TEST_F(EntryFormLogicTest, ModeChoiceShowsTheFieldsWithTheModesSampleAndMasksOnlyThePassword)
-{
-    const struct {
-        AdminMode mode;
-        const char* caption;
-        const char* sample;
-    } rows[] = {
-        {AdminMode::IpAddress, "IP адрес", "192.168.1.2"},
-        {AdminMode::NickPassword, "Пароль", "GoRRi7aX"},
-        {AdminMode::SteamId, "Steam ID", "STEAM_0:1:234567"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.caption);
-        view.ClickModeButton(row.mode);
-        EXPECT_EQ(view.Text(Control::IdentityLabel), row.caption);
-        EXPECT_EQ(view.Text(Control::Identity), row.sample);
-        EXPECT_EQ(state.Mode, row.mode);
-        EXPECT_TRUE(state.ModeChosen);
-        EXPECT_EQ(view.Masked(Control::Identity), row.mode == AdminMode::NickPassword);
-        for (Control c : {Control::NickLabel, Control::IdentityLabel, Control::Nick, Control::Identity, Control::FlagGroup})
-            EXPECT_TRUE(view.Visible(c));
+// A user of the fake view: each step raises the events the real form raises for it, and the
+// generate button writes a file in the test's own folder.
+class FakeViewUser : public testing::EntryUser {
+public:
+    explicit FakeViewUser(const testing::TempDirectory& directory) : file_(directory.File("admins_simple.ini")) {}
+
+    EntryState& State() override { return state_; }
+    void StartRun(int total) override { view_.StartRun(total); }
+    void Restart() override { view_.Logic().Restart(); }
+    void CloseEntryForm() override { view_.Logic().Close(); }
+    void ChooseMode(AdminMode mode) override { view_.ClickModeButton(mode); }
+    void ClickField(Control edit) override { view_.ClickEdit(edit); }
+    void Type(Control edit, const std::string& text) override { view_.Type(edit, view_.Text(edit) + text); }
+    void ClickBox(int number) override { view_.ClickCheckBox(number); }
+    void PressGenerate() override { Generate(state_, view_, file_); }
+
+    std::string Text(Control control) const override { return view_.Text(control); }
+    bool Checked(Control control) const override { return view_.Checked(control); }
+    bool Seen(Control control) const override
+    {
+        if (control == Control::EntryForm || control == Control::CountDialog)
+            return view_.Visible(control);
+        if (control == Control::Immunity)  // it lies in the flags' frame
+            return Seen(Control::FlagGroup);
+        return view_.Visible(control) && view_.Visible(Control::EntryForm);
     }
+    bool Enabled(Control control) const override { return view_.Enabled(control); }
+    bool Masked(Control edit) const override { return view_.Masked(edit); }
+    bool ProgramEnded() const override { return view_.closed == std::vector{Control::CountDialog}; }
+    std::size_t MessagesShown() const override { return view_.messages.size(); }
+
+private:
+    EntryState state_;
+    FakeEntryView view_{state_};
+    AdminFile file_;
+};
+
+class EntryFormLogicScenario : public ::testing::TestWithParam<testing::EntryScenario> {
+protected:
+    testing::TempDirectory directory;
+    FakeViewUser user{directory};
+};
+
+TEST_P(EntryFormLogicScenario, RunsThroughTheFakeView)
+{
+    GetParam().run(user);
 }
 
-// Whatever the field held before, and whatever change events putting the sample there raised,
-// a field holding the program's sample is untouched, and its next click wipes it.
-TEST_F(EntryFormLogicTest, ASampleTheModeChoicePutsInTheFieldNeverCountsAsTouched)
-{
-    AdminFile file(directory.File("admins_simple.ini"));
-    const std::vector<std::pair<const char*, std::function<void()>>> before = {
-        {"nothing", [] {}},
-        {"the other mode's sample", [&] { view.ClickModeButton(AdminMode::IpAddress); }},
-        {"a typed identity in another mode",
-         [&] {
-             view.ClickModeButton(AdminMode::NickPassword);
-             view.Type(Control::Identity, "typed");
-         }},
-        {"a wiped field", [&] {
-             view.ClickModeButton(AdminMode::IpAddress);
-             view.ClickEdit(Control::Identity);
-         }},
-        {"the last admin's identity, hidden", [&] {
-             view.Describe(AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
-             Generate(state, view, file);
-             ASSERT_EQ(state.AdminsWritten, 1);
-         }},
-    };
-    for (const auto& [name, happen] : before) {
-        SCOPED_TRACE(name);
-        view.StartRun(3);
-        happen();
-        view.ClickModeButton(AdminMode::SteamId);
-        EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:1:234567");
-        EXPECT_FALSE(state.IdTouched);
-        EXPECT_TRUE(state.IdPlaceholderArmed);
-        view.ClickEdit(Control::Identity);
-        EXPECT_EQ(view.Text(Control::Identity), "");
-        EXPECT_TRUE(state.IdTouched);  // the user's click
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Entry, EntryFormLogicScenario, ::testing::ValuesIn(testing::EntryScenarios()),
+                         testing::EntryScenarioName{});
 
 // Each mode keeps what the user typed in it during this admin; one with nothing typed, or typed
 // down to nothing, offers its sample; the next admin starts from the samples.
@@ -135,30 +127,6 @@ TEST_F(EntryFormLogicTest, EachModeGivesBackWhatWasTypedInItDuringThisAdmin)
     EXPECT_FALSE(state.IdTouched);
 }
 
-TEST_F(EntryFormLogicTest, SampleIsWipedOnlyOnTheFirstClickAndAModeChangeRearmsOnlyTheIdentity)
-{
-    view.ClickModeButton(AdminMode::SteamId);
-    view.ClickEdit(Control::Nick);
-    EXPECT_EQ(view.Text(Control::Nick), "");
-    EXPECT_TRUE(state.NickTouched);
-    view.Type(Control::Nick, "Ник");
-    view.ClickEdit(Control::Nick);
-    EXPECT_EQ(view.Text(Control::Nick), "Ник");
-
-    view.ClickEdit(Control::Identity);
-    view.Type(Control::Identity, "STEAM_0:0:1");
-    view.ClickModeButton(AdminMode::SteamId);  // the checked mode again: nothing happens
-    view.ClickEdit(Control::Identity);
-    EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:0:1");
-
-    view.ClickModeButton(AdminMode::NickPassword);
-    EXPECT_EQ(view.Text(Control::Identity), "GoRRi7aX");
-    view.ClickEdit(Control::Identity);
-    EXPECT_EQ(view.Text(Control::Identity), "");
-    view.ClickEdit(Control::Nick);
-    EXPECT_EQ(view.Text(Control::Nick), "Ник");
-}
-
 // Tab into a field gives no click: typing over the sample there, then clicking to mend a letter,
 // keeps what was typed; so does deleting the sample down to nothing.
 TEST_F(EntryFormLogicTest, TypingAfterTabDisarmsTheWipeSoAClickKeepsTheText)
@@ -178,50 +146,6 @@ TEST_F(EntryFormLogicTest, TypingAfterTabDisarmsTheWipeSoAClickKeepsTheText)
     view.StartRun(1);  // the reset puts the nick's sample back, and arms its wipe
     view.ClickEdit(Control::Nick);
     EXPECT_EQ(view.Text(Control::Nick), "");
-}
-
-TEST_F(EntryFormLogicTest, AllPrivilegesAndTheSingleFlagsExcludeEachOther)
-{
-    view.ClickModeButton(AdminMode::SteamId);
-    for (int n : {2, 7, 15})
-        view.ClickCheckBox(n);
-    view.ClickCheckBox(testing::AllPrivilegesBox);
-    EXPECT_TRUE(view.Checked(Control::AllPrivileges));
-    for (int flag = 1; flag <= FlagBoxCount; ++flag)
-        EXPECT_FALSE(view.Checked(FlagBox(flag))) << flag;
-
-    view.ClickCheckBox(4);
-    EXPECT_TRUE(view.Checked(FlagBox(4)));
-    EXPECT_FALSE(view.Checked(Control::AllPrivileges));
-
-    state.FlagsTouched = false;
-    view.ClickCheckBox(4);  // a click that leaves the box unchecked still counts
-    EXPECT_TRUE(state.FlagsTouched);
-}
-
-TEST_F(EntryFormLogicTest, ShowingTheFormStartsARunFromNothingWhateverTheLastOneLeft)
-{
-    view.Describe(AdminMode::NickPassword, "Half", "done", "5", {1, 2});
-    view.SetEnabled(Control::GenerateButton, false);
-    for (const int total : {1, 4}) {
-        SCOPED_TRACE(total);
-        view.StartRun(total);
-        EXPECT_EQ(state.Mode, AdminMode::None);
-        EXPECT_FALSE(state.ModeChosen);
-        EXPECT_FALSE(state.FlagsTouched);
-        EXPECT_FALSE(state.NickTouched);
-        EXPECT_FALSE(state.IdTouched);
-        EXPECT_TRUE(state.NickPlaceholderArmed);
-        EXPECT_EQ(state.AdminTotal, total);
-        EXPECT_EQ(state.AdminsWritten, 0);
-        EXPECT_TRUE(view.Enabled(Control::GenerateButton));
-        EXPECT_EQ(view.Text(Control::GenerateButton), total >= 2 ? NextAdminCaption : LastAdminCaption);
-        EXPECT_EQ(view.Text(Control::Nick), "Brelk");
-        EXPECT_EQ(view.Text(Control::Immunity), "");
-        EXPECT_FALSE(view.Checked(ModeChoice(AdminMode::NickPassword)));
-        EXPECT_FALSE(view.Checked(FlagBox(1)));
-        EXPECT_FALSE(view.Visible(Control::FlagGroup));
-    }
 }
 
 // Each mode choice and each single flag's box is a control of its own, found back from it, and
@@ -267,16 +191,6 @@ TEST(ImmunityKeyFilter, LetsThroughOnlyAsciiDigitsAndBackspace)
         FilterImmunityKey(key);
         EXPECT_EQ(key, row.passes ? row.typed : 0) << static_cast<unsigned>(row.typed);
     }
-}
-
-TEST_F(EntryFormLogicTest, RestartShowsTheCountDialogAndCloseClosesIt)
-{
-    view.Logic().Restart();
-    EXPECT_FALSE(view.Visible(Control::EntryForm));
-    EXPECT_TRUE(view.Visible(Control::CountDialog));
-    EXPECT_EQ(state.AdminTotal, 3);  // nothing of the run is undone
-    view.Logic().Close();
-    EXPECT_EQ(view.closed, std::vector{Control::CountDialog});
 }
 
 }  // namespace

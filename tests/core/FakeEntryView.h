@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EntryUser.h"
 #include "core/EntryForm.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
@@ -17,9 +18,7 @@
 
 namespace velmarot::testing {
 
-// The flag boxes as the form lists them, top to bottom: the single flags 1 to 15, then
-// "Все привилегии" below them.
-inline constexpr int AllPrivilegesBox = FlagBoxCount + 1;
+// The flag boxes numbered as AllPrivilegesBox counts them.
 Control BoxNumbered(int number);
 
 struct ShownMessage {

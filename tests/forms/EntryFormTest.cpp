@@ -1,10 +1,14 @@
-// The entry form through real input, on whichever face the build has: modes, sample wiping,
-// touched flags, the pasted immunity, the flag exclusion, the reset on showing, whole runs writing
-// the file, the errors, the restart and closing.
+// The entry form through real input, on whichever face the build has: the shared entry
+// scenarios run by a person at the real windows, and what only the real windows show: the
+// binding of names to controls, the password's eye, the pasted immunity, whole runs writing the
+// file, the errors, the restart's file and the native controls made on first showing.
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 
+#include "EntryScenarios.h"
 #include "FormsFixture.h"
 #include "ScreenReader.h"
 #include "forms/EntryViewBinding.h"
@@ -24,6 +28,120 @@ using testing::ReadFileBytes;
 using testing::TypeInto;
 
 class EntryFormTest : public FormsTest {};
+
+// A person at the real windows: clicks, typing and the menu through the face's own input, and
+// what is read back is what the controls themselves hold and show.
+class FormsUser : public testing::EntryUser {
+public:
+    FormsUser(TForm1& form1, TForm2& form2) : form1_(form1), form2_(form2) {}
+
+    EntryState& State() override { return Unit1::EntryState; }
+    void StartRun(int total) override
+    {
+        ClickOn(*form2_.RadioButton[static_cast<std::size_t>(total)]);
+        ClickOn(*form2_.Button1);
+        ASSERT_TRUE(form1_.Visible());
+    }
+    void Restart() override { ClickMenuItem(*form1_.N1); }
+    void CloseEntryForm() override { testing::RequestClose(form1_); }
+    void ChooseMode(AdminMode mode) override { ClickOn(ModeButton(mode)); }
+    void ClickField(Control edit) override { ClickOn(Edit(edit)); }
+    void Type(Control edit, const std::string& text) override { TypeInto(Edit(edit), text); }
+    void ClickBox(int number) override { ClickOn(Box(number)); }
+    void PressGenerate() override { ClickOn(*form1_.Button1); }
+
+    std::string Text(Control control) const override
+    {
+        switch (control) {
+        case Control::NickLabel: return form1_.Label1->Caption();
+        case Control::IdentityLabel: return form1_.Label2->Caption();
+        case Control::GenerateButton: return form1_.Button1->Caption();
+        default: return Edit(control).Text();
+        }
+    }
+    bool Checked(Control control) const override
+    {
+        if (const auto mode = ModeChosenBy(control))
+            return ModeButton(*mode).Checked();
+        return Box(control == Control::AllPrivileges ? testing::AllPrivilegesBox : FlagOfBox(control)).Checked();
+    }
+    bool Seen(Control control) const override
+    {
+        if (control == Control::EntryForm)
+            return form1_.Visible();
+        if (control == Control::CountDialog)
+            return form2_.Visible();
+        // What the toolkit records and what is on screen must agree, either way.
+        const bool seen = testing::SeenOnScreen(Named(control));
+        EXPECT_EQ(Named(control).Showing(), seen) << static_cast<int>(control);
+        return seen;
+    }
+    bool Enabled(Control control) const override { return Named(control).Enabled(); }
+    bool Masked(Control edit) const override
+    {
+        const auto heard = testing::Hear(Edit(edit));
+        return heard && heard->password;
+    }
+    // The main window closed with it: the program is told to end, and nothing is left shown.
+    bool ProgramEnded() const override { return Application.Terminated() && !form1_.Visible(); }
+    std::size_t MessagesShown() const override { return answerer_.seen.size(); }
+
+private:
+    TRadioButton& ModeButton(AdminMode mode) const
+    {
+        switch (mode) {
+        case AdminMode::SteamId: return *form1_.RadioButton1;
+        case AdminMode::IpAddress: return *form1_.RadioButton2;
+        default: return *form1_.RadioButton3;
+        }
+    }
+    TEdit& Edit(Control edit) const
+    {
+        switch (edit) {
+        case Control::Nick: return *form1_.Edit1;
+        case Control::Identity: return *form1_.Edit2;
+        case Control::Immunity: return *form1_.Edit3;
+        default: throw std::logic_error("not an edit of the entry form");
+        }
+    }
+    TCheckBox& Box(int number) const
+    {
+        if (number < 1 || number > testing::AllPrivilegesBox)
+            throw std::logic_error("not a box of the entry form");
+        return *form1_.CheckBox[static_cast<std::size_t>(number)];
+    }
+    TControl& Named(Control control) const
+    {
+        switch (control) {
+        case Control::NickLabel: return *form1_.Label1;
+        case Control::IdentityLabel: return *form1_.Label2;
+        case Control::FlagGroup: return *form1_.GroupBox1;
+        case Control::GenerateButton: return *form1_.Button1;
+        case Control::AllPrivileges: return Box(testing::AllPrivilegesBox);
+        default:
+            if (const auto mode = ModeChosenBy(control))
+                return ModeButton(*mode);
+            if (FlagOfBox(control) != 0)
+                return Box(FlagOfBox(control));
+            return Edit(control);
+        }
+    }
+
+    TForm1& form1_;
+    TForm2& form2_;
+    ModalAnswerer answerer_;  // the messages a written run shows
+};
+
+class EntryFormScenario : public FormsTest, public ::testing::WithParamInterface<testing::EntryScenario> {};
+
+TEST_P(EntryFormScenario, RunsThroughTheRealWindows)
+{
+    FormsUser user(*form1, *form2);
+    GetParam().run(user);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, EntryFormScenario, ::testing::ValuesIn(testing::EntryScenarios()),
+                         testing::EntryScenarioName{});
 
 // The one map between the logic's names and the design's controls: each handler's sender is
 // found as the control the logic means, and a control the logic never speaks of has no name.
@@ -56,74 +174,6 @@ TEST_F(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeans
     }
     for (const TObject* unnamed : std::initializer_list<const TObject*>{form1->Label8, form1->Label7, form2})
         EXPECT_THROW(view.Which(*unnamed), std::logic_error);
-}
-
-TEST_F(EntryFormTest, ChoosingAModeShowsTheFieldsWithItsSample)
-{
-    StartRun(1);
-    EXPECT_FALSE(form1->Edit1->Showing());
-    EXPECT_FALSE(form1->GroupBox1->Showing());
-
-    const struct {
-        TRadioButton* button;
-        const char* caption;
-        const char* sample;
-        AdminMode mode;
-    } rows[] = {
-        {form1->RadioButton2, "IP адрес", "192.168.1.2", AdminMode::IpAddress},
-        {form1->RadioButton3, "Пароль", "GoRRi7aX", AdminMode::NickPassword},
-        {form1->RadioButton1, "Steam ID", "STEAM_0:1:234567", AdminMode::SteamId},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.caption);
-        ClickOn(*row.button);
-        EXPECT_EQ(form1->Label2->Caption(), row.caption);
-        EXPECT_EQ(form1->Edit2->Text(), row.sample);
-        EXPECT_EQ(state().Mode, row.mode);
-        EXPECT_TRUE(state().ModeChosen);
-        for (TControl* c : std::initializer_list<TControl*>{form1->Label1, form1->Label2, form1->Edit1,
-                                                            form1->Edit2, form1->GroupBox1, form1->Edit3})
-            EXPECT_TRUE(testing::SeenOnScreen(*c)) << c->Name();
-    }
-}
-
-// The sample a mode puts in the field is the program's, whatever change events it raised.
-TEST_F(EntryFormTest, ModeChoiceNeverTouchesTheIdentity)
-{
-    StartRun(1);
-    ClickOn(*form1->RadioButton1);  // Edit2 already holds the Steam ID sample
-    EXPECT_FALSE(state().IdTouched);
-    ClickOn(*form1->RadioButton2);
-    EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
-    EXPECT_FALSE(state().IdTouched);
-}
-
-TEST_F(EntryFormTest, SampleIsWipedOnTheFirstClickOnlyAndAModeChangeRearmsTheIdentity)
-{
-    StartRun(1);
-    ClickOn(*form1->RadioButton1);
-    ClickOn(*form1->Edit1);
-    EXPECT_EQ(form1->Edit1->Text(), "");
-    EXPECT_TRUE(state().NickTouched);
-    TypeInto(*form1->Edit1, "Ник");
-    ClickOn(*form1->Edit1);
-    EXPECT_EQ(form1->Edit1->Text(), "Ник");
-
-    ClickOn(*form1->Edit2);
-    TypeInto(*form1->Edit2, "STEAM_0:0:1");
-    ClickOn(*form1->Edit2);
-    EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
-
-    ClickOn(*form1->RadioButton1);  // the checked mode again: nothing happens
-    EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
-    ClickOn(*form1->Edit2);
-    EXPECT_EQ(form1->Edit2->Text(), "STEAM_0:0:1");
-
-    ClickOn(*form1->RadioButton2);  // another mode: its sample, and the wipe is armed again
-    EXPECT_EQ(form1->Edit2->Text(), "192.168.1.2");
-    ClickOn(*form1->Edit2);
-    EXPECT_EQ(form1->Edit2->Text(), "");
-    EXPECT_EQ(form1->Edit1->Text(), "Ник");  // the nick is not re-armed
 }
 
 // The eye lies in the password field: pressed while the sample is still there, it wipes the
@@ -184,55 +234,6 @@ TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
     EXPECT_EQ(answerer.seen[0], ErrorBox("Иммунитет — это число от 0 до 99!"));
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
-}
-
-TEST_F(EntryFormTest, AllPrivilegesAndSingleFlagsExcludeEachOther)
-{
-    StartRun(1);
-    ClickOn(*form1->RadioButton1);
-    ClickOn(Flag(2));
-    ClickOn(Flag(7));
-    ClickOn(Flag(16));
-    EXPECT_TRUE(Flag(16).Checked());
-    for (int n = 1; n <= 15; ++n)
-        EXPECT_FALSE(Flag(n).Checked()) << n;
-
-    ClickOn(Flag(4));
-    EXPECT_TRUE(Flag(4).Checked());
-    EXPECT_FALSE(Flag(16).Checked());
-
-    state().FlagsTouched = false;
-    ClickOn(Flag(4));  // a click that leaves the box unchecked still counts
-    EXPECT_FALSE(Flag(4).Checked());
-    EXPECT_TRUE(state().FlagsTouched);
-}
-
-TEST_F(EntryFormTest, ShowingTheFormAgainResetsAnAbandonedRun)
-{
-    StartRun(3);
-    EXPECT_EQ(form1->Button1->Caption(), "След. админ!");
-    DescribeAdmin(form1->RadioButton3, "Half", "done", "5", {1, 2});
-
-    ClickMenuItem(*form1->N1);
-    EXPECT_FALSE(form1->Visible());
-    EXPECT_TRUE(form2->Visible());
-    StartRun(1);
-
-    EXPECT_EQ(state().Mode, AdminMode::None);
-    EXPECT_FALSE(state().ModeChosen);
-    EXPECT_FALSE(state().FlagsTouched);
-    EXPECT_FALSE(state().NickTouched);
-    EXPECT_FALSE(state().IdTouched);
-    EXPECT_EQ(state().AdminTotal, 1);
-    EXPECT_EQ(state().AdminsWritten, 0);
-    EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
-    EXPECT_TRUE(form1->Button1->Enabled());
-    EXPECT_EQ(form1->Edit1->Text(), "Brelk");
-    EXPECT_EQ(form1->Edit3->Text(), "");
-    EXPECT_FALSE(form1->GroupBox1->Showing());
-    EXPECT_FALSE(form1->RadioButton3->Checked());
-    for (int n = 1; n <= 16; ++n)
-        EXPECT_FALSE(Flag(n).Checked()) << n;
 }
 
 TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
@@ -317,14 +318,6 @@ TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesUntilTheNextRunWritesItsFirst)
     DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
     ClickOn(*form1->Button1);
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"STEAM_0:0:2\" \"c\"\r\n");
-}
-
-TEST_F(EntryFormTest, ClosingTheEntryFormClosesTheMainWindowAndEndsTheProgram)
-{
-    StartRun(1);
-    testing::RequestClose(*form1);
-    EXPECT_TRUE(Application.Terminated());
-    EXPECT_FALSE(form1->Visible());
 }
 
 // The entry form's native controls wait until it is first shown (or the program is idle); what
