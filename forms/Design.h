@@ -1,9 +1,10 @@
-// Both windows' designs as data: each window's caption and client size, and every control in
+// Both windows' designs as data: each window's name and client size, and every control in
 // creation order with its kind, parent, box, caption and whether it is shown at creation. The
 // windows are built from it; the tests and the screenshot script read their boxes from it too.
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/Generate.h"
@@ -12,7 +13,15 @@
 
 namespace velmarot::design {
 
-enum class Kind { Label, FixedLabel, Edit, GroupBox, RadioButton, CheckBox, Button };
+enum class Kind {
+    Label,       // sized to its text
+    FixedLabel,  // keeps its box and wraps its text in it
+    Edit,
+    GroupBox,
+    RadioButton,
+    CheckBox,
+    Button,
+};
 
 struct Control {
     const char* name;
@@ -36,7 +45,7 @@ inline constexpr char PlansText[] =
     "- Возможность полной настройки SourceMod ";
 
 inline constexpr Control EntryControls[] = {
-    // name          kind             parent       left top  w    h    caption             shown
+    // name, kind, parent, {left, top, width, height}, caption, shown at creation (when not)
     {"Label1", Kind::Label, "Form1", {176, 10, 61, 13}, "Ник админа", false},
     {"Label2", Kind::Label, "Form1", {195, 42, 44, 13}, "Steam ID", false},
     {"Label4", Kind::FixedLabel, "Form1", {8, 112, 233, 41}, nullptr},
@@ -96,7 +105,7 @@ constexpr const Control& Find(const Window& window, std::string_view name)
         if (name == control.name)
             return control;
     }
-    throw "no control of that name";
+    throw std::invalid_argument("no control of that name");
 }
 
 // A control's box in the window's client area: its own moved by each group box it lies in.
