@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "forms/BuiltDesign.h"
+#include "forms/Design.h"
 #include "forms/Unit1.h"
 #include "forms/WindowFont.h"
 #include "toolkit/Application.h"
 #include "toolkit/Conversions.h"
-#include "toolkit/Designer.h"
 
 namespace velmarot {
 
@@ -15,17 +16,6 @@ namespace Unit2 {
 std::int32_t ChosenAdminCount = 0;
 TForm2* Form2 = nullptr;
 }  // namespace Unit2
-
-namespace {
-
-const char* const CountCaptions[MaxAdminCount + 1] = {"",         "1 админ",  "2 админа",
-                                                      "3 админа", "4 админа", "5 админов"};
-
-// The outer size is 153 × 187 on a frame of 4-pixel borders under a 19-pixel caption bar.
-constexpr int ClientWidth = 145;
-constexpr int ClientHeight = 160;
-
-}  // namespace
 
 TForm2::TForm2() : TForm("Велмарот")
 {
@@ -40,18 +30,14 @@ void TForm2::CreateDesign()
     SetWindowFont(WindowFont());
     SetBorderStyle(TBorderStyle::Sizeable);
 
-    Designer d(*this);
-    TWinControl& form = *this;
-    RadioGroup1 = d.GroupBox(form, "RadioGroup1", {8, 8, 129, 105}, "Количество админов", Shown::Yes);
-    for (int n = 1; n <= MaxAdminCount; ++n) {
-        const std::string name = "RadioButton" + std::to_string(n);
-        RadioButton[n] = d.RadioButton(form, name.c_str(), {16, 24 + 16 * (n - 1), 113, 17},
-                                       CountCaptions[n]);
-    }
-    Button1 = d.Button(form, "Button1", {64, 120, 75, 25}, "Дальше!");
+    const BuiltDesign made(*this, design::CountDialog);
+    RadioGroup1 = made.Get<TGroupBox>("RadioGroup1");
+    for (int n = 1; n <= MaxAdminCount; ++n)
+        RadioButton[static_cast<std::size_t>(n)] = made.Get<TRadioButton>("RadioButton" + std::to_string(n));
+    Button1 = made.Get<TButton>("Button1");
     SetTabOrder({RadioButton[1], RadioButton[2], RadioButton[3], RadioButton[4], RadioButton[5],
                  Button1});
-    SetClientSize(ClientWidth, ClientHeight);
+    SetClientSize(design::CountDialog.client.width, design::CountDialog.client.height);
 }
 
 void TForm2::Button1Click(TObject*)

@@ -1,14 +1,17 @@
 // What a screen reader hears of every control of both windows, read as assistive technology
-// reads it on each face: the role, the name, and whether it is checked, focusable or a password.
+// reads it on each face: the role, the name (what the design shows on screen, or what the
+// program puts there), and whether it is checked, focusable or a password.
 // The same table runs against the Qt face (Qt's accessibility interface) and the Win32 face
 // (oleacc, under Wine).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BothWindows.h"
 #include "ScreenReader.h"
+#include "forms/Design.h"
 
 namespace velmarot::testing {
 namespace {
@@ -26,12 +29,13 @@ constexpr Role Text = Role::Text;
 constexpr Role Label = Role::Label;
 constexpr Role Group = Role::Grouping;
 
-const char* const FlagCaptions[] = {
-    "Резервный слот", "Администратор",     "Кик",           "Бан",
-    "Разбан",         "Убивать игроков",   "Смена карты",   "Квары (sv_alltalk и т.д.)",
-    "Конфиги",        "Привилегии в чате", "Голосования",   "Пароль на сервере",
-    "Ркон-управление", "Менять sv_cheats и т.д.", "WarMod (плагин)", "Все привилегии",
-};
+// What a control shows on screen as its design has it, which is what it is heard by.
+std::string Designed(const design::Window& window, std::string_view control)
+{
+    return design::Find(window, control).caption;
+}
+std::string Count(std::string_view control) { return Designed(design::CountDialog, control); }
+std::string Entry(std::string_view control) { return Designed(design::EntryForm, control); }
 
 class AccessibilityTest : public BothWindowsTest {
 protected:
@@ -54,13 +58,13 @@ TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
     ClickOn(*form2->RadioButton[2]);
     const auto& count = form2->RadioButton;
     ExpectHeard({
-                            {"RadioGroup1", form2->RadioGroup1, {Group, "Количество админов", false, false, false}},
-                            {"RadioButton1", count[1], {Radio, "1 админ", false, true, false}},
-                            {"RadioButton2", count[2], {Radio, "2 админа", true, true, false}},
-                            {"RadioButton3", count[3], {Radio, "3 админа", false, true, false}},
-                            {"RadioButton4", count[4], {Radio, "4 админа", false, true, false}},
-                            {"RadioButton5", count[5], {Radio, "5 админов", false, true, false}},
-                            {"Button1", form2->Button1, {Button, "Дальше!", false, true, false}},
+                            {"RadioGroup1", form2->RadioGroup1, {Group, Count("RadioGroup1"), false, false, false}},
+                            {"RadioButton1", count[1], {Radio, Count("RadioButton1"), false, true, false}},
+                            {"RadioButton2", count[2], {Radio, Count("RadioButton2"), true, true, false}},
+                            {"RadioButton3", count[3], {Radio, Count("RadioButton3"), false, true, false}},
+                            {"RadioButton4", count[4], {Radio, Count("RadioButton4"), false, true, false}},
+                            {"RadioButton5", count[5], {Radio, Count("RadioButton5"), false, true, false}},
+                            {"Button1", form2->Button1, {Button, Count("Button1"), false, true, false}},
                         });
 }
 
@@ -70,21 +74,21 @@ TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
     ClickOn(*form1->RadioButton3);
     ClickOn(*form1->CheckBox[16]);
     std::vector<Row> rows = {
-        {"Label1", form1->Label1, {Label, "Ник админа", false, false, false}},
+        {"Label1", form1->Label1, {Label, Entry("Label1"), false, false, false}},
         {"Label2", form1->Label2, {Label, "Пароль", false, false, false}},
-        {"Label3", form1->Label3, {Label, "Число (макс 99)", false, false, false}},
-        {"Label6", form1->Label6, {Label, "В планах:", false, false, false}},
-        {"Edit1", form1->Edit1, {Text, "Ник админа", false, true, false}},
+        {"Label3", form1->Label3, {Label, Entry("Label3"), false, false, false}},
+        {"Label6", form1->Label6, {Label, Entry("Label6"), false, false, false}},
+        {"Edit1", form1->Edit1, {Text, Entry("Label1"), false, true, false}},
         {"Edit2", form1->Edit2, {Text, "Пароль", false, true, true}},
-        {"Edit3", form1->Edit3, {Text, "Иммунитет", false, true, false}},
-        {"RadioGroup1", form1->RadioGroup1, {Group, "Выберите тип админки", false, false, false}},
-        {"RadioButton1", form1->RadioButton1, {Radio, "по Steam ID", false, true, false}},
-        {"RadioButton2", form1->RadioButton2, {Radio, "по IP-адресу", false, true, false}},
-        {"RadioButton3", form1->RadioButton3, {Radio, "по Нику и паролю", true, true, false}},
-        {"Button1", form1->Button1, {Button, "Сгенерировать!", false, true, false}},
+        {"Edit3", form1->Edit3, {Text, Entry("GroupBox2"), false, true, false}},
+        {"RadioGroup1", form1->RadioGroup1, {Group, Entry("RadioGroup1"), false, false, false}},
+        {"RadioButton1", form1->RadioButton1, {Radio, Entry("RadioButton1"), false, true, false}},
+        {"RadioButton2", form1->RadioButton2, {Radio, Entry("RadioButton2"), false, true, false}},
+        {"RadioButton3", form1->RadioButton3, {Radio, Entry("RadioButton3"), true, true, false}},
+        {"Button1", form1->Button1, {Button, Entry("Button1"), false, true, false}},
     };
     for (int n = 1; n <= CheckBoxCount; ++n)
-        rows.push_back({"CheckBox" + std::to_string(n), form1->CheckBox[static_cast<std::size_t>(n)], {Check, FlagCaptions[n - 1], n == 16, true, false}});
+        rows.push_back({"CheckBox" + std::to_string(n), form1->CheckBox[static_cast<std::size_t>(n)], {Check, Entry("CheckBox" + std::to_string(n)), n == 16, true, false}});
     ExpectHeard(rows);
 
     // The identity's name follows its label's caption.

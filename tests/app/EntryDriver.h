@@ -1,5 +1,5 @@
 // The windows' titles, where a person clicks in them (design pixels of each window's client
-// area), and a person filling them in, for every end-to-end test: the Linux program's and the
+// area, from the windows' design data), and a person filling them in, for every end-to-end test: the Linux program's and the
 // Windows program's.
 #pragma once
 
@@ -7,7 +7,11 @@
 #include <chrono>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <thread>
+
+// Before X's headers: their macros (None) would stand in for names the design reaches.
+#include "forms/Design.h"
 
 #include "XSession.h"
 
@@ -15,16 +19,28 @@ namespace velmarot::testing {
 
 inline const std::string kCountTitle = "Велмарот";
 inline const std::string kEntryTitle = "Велмарот (SourceMod)";
-inline constexpr int kEntryClientHeight = 423;
+inline constexpr int kEntryClientHeight = design::EntryForm.client.height;
 
-inline Point CountButton(int n) { return {23, 32 + 16 * (n - 1)}; }
-inline constexpr Point kNext{101, 132};
-inline Point ModeButton(int n) { return {23, 36 + 24 * (n - 1)}; }
-inline constexpr Point kNick{341, 17};
-inline constexpr Point kIdentity{341, 49};
-inline constexpr Point kImmunity{393, 391};
-inline Point FlagBox(int n) { return {271, 112 + 16 * (n - 1)}; }
-inline constexpr Point kGenerate{120, 368};
+// A push button or an edit is clicked in its middle, a check or radio box on its mark.
+constexpr Point Middle(const design::Window& window, std::string_view control)
+{
+    const design::Point at = design::Centre(design::InClientArea(window, control));
+    return {at.x, at.y};
+}
+constexpr Point OnTheMark(const design::Window& window, std::string_view control)
+{
+    const design::Point at = design::OnTheMark(design::InClientArea(window, control));
+    return {at.x, at.y};
+}
+
+inline Point CountButton(int n) { return OnTheMark(design::CountDialog, "RadioButton" + std::to_string(n)); }
+inline constexpr Point kNext = Middle(design::CountDialog, "Button1");
+inline Point ModeButton(int n) { return OnTheMark(design::EntryForm, "RadioButton" + std::to_string(n)); }
+inline constexpr Point kNick = Middle(design::EntryForm, "Edit1");
+inline constexpr Point kIdentity = Middle(design::EntryForm, "Edit2");
+inline constexpr Point kImmunity = Middle(design::EntryForm, "Edit3");
+inline Point FlagBox(int n) { return OnTheMark(design::EntryForm, "CheckBox" + std::to_string(n)); }
+inline constexpr Point kGenerate = Middle(design::EntryForm, "Button1");
 
 // Whether the window carries the program's icon for the task bar and the window switcher: a 16
 // and a 32 pixel image, the larger with the red of its shield (no stand-in icon has it). Waits

@@ -1,5 +1,6 @@
-// The entry form as designed, checked on the built window at scale 1: parents, places, sizes,
-// captions, visibility at creation, fonts, Tab order, initial focus and accessible names.
+// Both windows as their design data has them, checked on the built windows: parents, places,
+// sizes, captions and visibility at creation at scale 1 and the boxes at larger scales; and what
+// the data leaves out: fonts, Tab order, initial focus and accessible names.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 
 #include "QtFormsFixture.h"
+#include "forms/BuiltDesign.h"
+#include "forms/Design.h"
 #include "forms/Settings.h"
 #include "forms/WindowFont.h"
 #include "toolkit/Designer.h"
@@ -29,52 +32,20 @@ using testing::PressTab;
 
 enum class Size { Exact, FitsCaption, OfText };
 
-struct ControlDesign {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-    const char* caption;  // nullptr: not checked here
-    bool shown;
-    Size size = Size::Exact;
-};
-
-const ControlDesign kControls[] = {
-    {"Label1", "Form1", {176, 10, 61, 13}, "Ник админа", false, Size::OfText},
-    {"Label2", "Form1", {195, 42, 44, 13}, "Steam ID", false, Size::OfText},
-    {"Label4", "Form1", {8, 112, 233, 41}, nullptr, true},
-    {"Label5", "Form1", {8, 176, 233, 73}, nullptr, true},
-    {"Label6", "Form1", {8, 156, 48, 13}, "В планах:", true, Size::OfText},
-    {"Label7", "Form1", {8, 125, 65, 13}, nullptr, true},
-    {"Label8", "Form1", {8, 256, 3, 13}, "", false, Size::OfText},
-    {"Edit1", "Form1", {245, 7, 193, 21}, "Brelk", false},
-    {"RadioGroup1", "Form1", {8, 8, 153, 97}, "Выберите тип админки", true},
-    {"RadioButton1", "Form1", {16, 28, 81, 17}, "по Steam ID", true, Size::FitsCaption},
-    {"RadioButton2", "Form1", {16, 52, 113, 17}, "по IP-адресу", true, Size::FitsCaption},
-    {"RadioButton3", "Form1", {16, 76, 113, 17}, "по Нику и паролю", true, Size::FitsCaption},
-    {"Edit2", "Form1", {245, 39, 193, 21}, "STEAM_0:1:234567", false},
-    {"GroupBox1", "Form1", {248, 72, 185, 345}, "Флаги админки", false},
-    {"RadioGroup2", "GroupBox1", {8, 16, 169, 281}, "Админка", true},
-    {"GroupBox2", "GroupBox1", {8, 296, 169, 41}, "Иммунитет", true},
-    {"Label3", "GroupBox2", {8, 17, 82, 13}, "Число (макс 99)", true, Size::OfText},
-    {"Edit3", "GroupBox2", {113, 13, 48, 21}, "", true},
-    {"CheckBox1", "GroupBox1", {16, 32, 105, 17}, "Резервный слот", true, Size::FitsCaption},
-    {"CheckBox2", "GroupBox1", {16, 48, 97, 17}, "Администратор", true, Size::FitsCaption},
-    {"CheckBox3", "GroupBox1", {16, 64, 97, 17}, "Кик", true, Size::FitsCaption},
-    {"CheckBox4", "GroupBox1", {16, 80, 97, 17}, "Бан", true, Size::FitsCaption},
-    {"CheckBox5", "GroupBox1", {16, 96, 97, 17}, "Разбан", true, Size::FitsCaption},
-    {"CheckBox6", "GroupBox1", {16, 112, 105, 17}, "Убивать игроков", true, Size::FitsCaption},
-    {"CheckBox7", "GroupBox1", {16, 128, 97, 17}, "Смена карты", true, Size::FitsCaption},
-    {"CheckBox8", "GroupBox1", {16, 144, 137, 17}, "Квары (sv_alltalk и т.д.)", true, Size::FitsCaption},
-    {"CheckBox9", "GroupBox1", {16, 160, 97, 17}, "Конфиги", true, Size::FitsCaption},
-    {"CheckBox10", "GroupBox1", {16, 176, 121, 17}, "Привилегии в чате", true, Size::FitsCaption},
-    {"CheckBox11", "GroupBox1", {16, 192, 97, 17}, "Голосования", true, Size::FitsCaption},
-    {"CheckBox12", "GroupBox1", {16, 208, 121, 17}, "Пароль на сервере", true, Size::FitsCaption},
-    {"CheckBox13", "GroupBox1", {16, 224, 113, 17}, "Ркон-управление", true, Size::FitsCaption},
-    {"CheckBox14", "GroupBox1", {16, 240, 145, 17}, "Менять sv_cheats и т.д.", true, Size::FitsCaption},
-    {"CheckBox15", "GroupBox1", {16, 256, 113, 17}, "WarMod (плагин)", true, Size::FitsCaption},
-    {"CheckBox16", "GroupBox1", {16, 272, 105, 17}, "Все привилегии", true, Size::FitsCaption},
-    {"Button1", "Form1", {8, 328, 225, 81}, "Сгенерировать!", true},
-};
+// How the built control's size follows its design box: a label sized to its text takes the
+// text's, a check or radio box widens to its caption, the rest keep their box.
+Size SizeOf(design::Kind kind)
+{
+    switch (kind) {
+    case design::Kind::Label:
+        return Size::OfText;
+    case design::Kind::RadioButton:
+    case design::Kind::CheckBox:
+        return Size::FitsCaption;
+    default:
+        return Size::Exact;
+    }
+}
 
 QString CaptionOf(QWidget* w)
 {
@@ -118,34 +89,74 @@ protected:
     }
 };
 
+// A built control against its design box, at the scale of the form it is in.
+void ExpectStandsAsDesigned(const TForm& form, QWidget* w, const design::Control& row)
+{
+    const Box box = form.Scaled(row.box);
+    EXPECT_EQ(w->pos(), QPoint(box.left, box.top));
+    switch (SizeOf(row.kind)) {
+    case Size::Exact:
+        EXPECT_EQ(w->size(), QSize(box.width, box.height));
+        break;
+    case Size::FitsCaption:  // never narrower than designed, nor than its caption
+        EXPECT_EQ(w->height(), box.height);
+        EXPECT_EQ(w->width(), std::max(box.width, w->sizeHint().width()));
+        break;
+    case Size::OfText:
+        EXPECT_EQ(w->size(), w->sizeHint());
+        EXPECT_GE(w->height(), QFontMetrics(w->font()).height());
+        break;
+    }
+}
+
 TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
 {
     ASSERT_DOUBLE_EQ(form1->Scale(), 1.0);
-    for (const ControlDesign& row : kControls) {
+    for (const design::Control& row : design::EntryControls) {
         SCOPED_TRACE(row.name);
         TControl* control = Named(row.name);
         ASSERT_NE(control, nullptr);
         QWidget* w = W(control);
         EXPECT_EQ(ParentName(control), row.parent);
-        EXPECT_EQ(w->pos(), row.geometry.topLeft());
-        switch (row.size) {
-        case Size::Exact:
-            EXPECT_EQ(w->size(), row.geometry.size());
-            break;
-        case Size::FitsCaption:  // never narrower than designed, nor than its caption
-            EXPECT_EQ(w->height(), row.geometry.height());
-            EXPECT_EQ(w->width(), std::max(row.geometry.width(), w->sizeHint().width()));
-            break;
-        case Size::OfText:
-            EXPECT_EQ(w->size(), w->sizeHint());
+        ExpectStandsAsDesigned(*form1, w, row);
+        if (SizeOf(row.kind) == Size::OfText) {
             EXPECT_EQ(w->height(), 13);
-            break;
         }
         if (row.caption != nullptr) {
             EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
         }
         EXPECT_EQ(!w->isHidden(), row.shown);
         EXPECT_EQ(control->Visible(), row.shown);
+    }
+}
+
+// What the data cannot say by itself: the window its boxes make on a larger font, as on a screen
+// at 150 % and 200 %. Every box grows with the form's scale, and each caption still fits.
+TEST_F(EntryDesignTest, AtEachScaleEveryControlStandsInItsScaledBox)
+{
+    double previous = 0;
+    for (double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        TForm sized("sized");
+        TFont font = WindowFont();
+        font.Height = static_cast<int>(11 * scale);
+        sized.SetWindowFont(font);
+        const BuiltDesign made(sized, design::EntryForm, "dedication");
+        sized.SetClientSize(design::EntryForm.client.width, design::EntryForm.client.height);
+        sized.Show();
+        EXPECT_GT(sized.Scale(), previous);
+        previous = sized.Scale();
+        EXPECT_EQ(sized.Peer().ClientSize(), (TSize{sized.Scaled(design::EntryForm.client.width),
+                                                    sized.Scaled(design::EntryForm.client.height)}));
+        for (const design::Control& row : design::EntryControls) {
+            SCOPED_TRACE(row.name);
+            QWidget* w = W(made.Get<TControl>(row.name));
+            ExpectStandsAsDesigned(sized, w, row);
+            if (row.kind == design::Kind::Button || SizeOf(row.kind) == Size::FitsCaption) {
+                const int needed = QFontMetrics(w->font()).horizontalAdvance(CaptionOf(w));
+                EXPECT_LT(needed, w->width()) << CaptionOf(w).toStdString();
+            }
+        }
     }
 }
 
@@ -158,8 +169,8 @@ TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
             names.push_back(control->Name());
     }
     std::vector<std::string> expected;
-    for (const ControlDesign& row : kControls) {
-        if (std::string(row.parent) == "Form1")
+    for (const design::Control& row : design::EntryControls) {
+        if (std::string(row.parent) == design::EntryForm.name)
             expected.push_back(row.name);
     }
     EXPECT_EQ(names, expected);
@@ -169,7 +180,7 @@ TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
     QMainWindow* window = Window(form1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот (SourceMod)"));
-    EXPECT_EQ(form1->Peer().ClientSize(), (TSize{442, 423}));
+    EXPECT_EQ(form1->Peer().ClientSize(), design::EntryForm.client);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -224,13 +235,13 @@ TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFi
         windowFont.Height = static_cast<int>(11 * scale);
         sized.SetWindowFont(windowFont);
         Designer d(sized);
-        TButton* big = d.Button(sized, "big", {8, 328, 225, 81}, "Сгенерировать!");
+        TButton* big = d.Button(sized, "big", design::Find(design::EntryForm, "Button1").box, "Сгенерировать!");
         big->SetFont([&] {
             TFont f = GenerateButtonFont();
             f.Height = static_cast<int>(27 * scale);
             return f;
         }());
-        sized.SetClientSize(442, 423);
+        sized.SetClientSize(design::EntryForm.client.width, design::EntryForm.client.height);
         sized.Show();
         for (const char* caption : {"След. админ!", "Сгенерировать!"}) {
             big->SetCaption(caption);
@@ -334,21 +345,31 @@ TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhe
     QMainWindow* window = Window(form2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот"));
     EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
-    EXPECT_EQ(window->size(), QSize(145, 160));
+    EXPECT_EQ(window->size(), QSize(design::CountDialog.client.width, design::CountDialog.client.height));
     EXPECT_NE(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
-    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
-    EXPECT_EQ(form2->RadioButton[5]->Bounds().top, 88);
-    EXPECT_EQ(form2->RadioButton[5]->Bounds().left, 16);
+    for (const design::Control& row : design::CountControls) {
+        SCOPED_TRACE(row.name);
+        TControl* control = nullptr;
+        for (TControl* made : form2->Controls()) {
+            if (made->Name() == row.name)
+                control = made;
+        }
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(dynamic_cast<TGroupBox*>(&control->Parent()), nullptr);  // on the dialog itself
+        ExpectStandsAsDesigned(*form2, W(control), row);
+        EXPECT_EQ(CaptionOf(W(control)), QString::fromUtf8(row.caption));
+        EXPECT_EQ(control->Visible(), row.shown);
+    }
 
     window->resize(80, 90);
     auto* scroller = window->findChild<QAbstractScrollArea*>();
     EXPECT_TRUE(testing::WaitFor([&] {
         return scroller->verticalScrollBar()->isVisible() && scroller->horizontalScrollBar()->isVisible();
     })) << "no scroll bars on a window smaller than its contents";
-    EXPECT_EQ(form2->Button1->Bounds(), (Box{64, 120, 75, 25}));
+    EXPECT_EQ(form2->Button1->Bounds(), design::Find(design::CountDialog, "Button1").box);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BothWindows.h"
+#include "forms/Design.h"
 #include "toolkit/win32/Hooks.h"
 
 namespace velmarot::testing {
@@ -62,6 +63,20 @@ std::string Shown(const Box& b)
     return out.str();
 }
 
+// The control of that name in the container or in a group box of it.
+TControl* Named(const TWinControl& container, const std::string& name)
+{
+    for (TControl* control : container.Controls()) {
+        if (control->Name() == name)
+            return control;
+        if (auto* group = dynamic_cast<const TGroupBox*>(control)) {
+            if (TControl* inner = Named(*group, name))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
 class LayoutTest : public BothWindowsTest {
 protected:
     static void Add(std::vector<Placed>& all, const std::string& name, TControl* control)
@@ -70,32 +85,21 @@ protected:
             all.push_back({name, control, InClientArea(*control)});
     }
 
-    std::vector<Placed> EntryControls()
+    // The shown controls of the window, each named as its design names it.
+    static std::vector<Placed> Designed(const TWinControl& window, const design::Window& design)
     {
         std::vector<Placed> all;
-        TForm1& f = *form1;
-        for (auto [name, c] : std::initializer_list<std::pair<const char*, TControl*>>{
-                 {"Label1", f.Label1}, {"Label2", f.Label2}, {"Label4", f.Label4}, {"Label5", f.Label5},
-                 {"Label6", f.Label6}, {"Label7", f.Label7}, {"Edit1", f.Edit1}, {"RadioGroup1", f.RadioGroup1},
-                 {"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
-                 {"RadioButton3", f.RadioButton3}, {"Edit2", f.Edit2}, {"GroupBox1", f.GroupBox1},
-                 {"RadioGroup2", f.RadioGroup2}, {"GroupBox2", f.GroupBox2}, {"Label3", f.Label3},
-                 {"Edit3", f.Edit3}, {"Button1", f.Button1}})
-            Add(all, name, c);
-        for (int n = 1; n <= CheckBoxCount; ++n)
-            Add(all, "CheckBox" + std::to_string(n), f.CheckBox[static_cast<std::size_t>(n)]);
+        for (const design::Control& row : design.controls) {
+            TControl* control = Named(window, row.name);
+            EXPECT_NE(control, nullptr) << "no control " << row.name;
+            if (control != nullptr)
+                Add(all, row.name, control);
+        }
         return all;
     }
 
-    std::vector<Placed> CountControls()
-    {
-        std::vector<Placed> all;
-        Add(all, "RadioGroup1", form2->RadioGroup1);
-        for (int n = 1; n <= MaxAdminCount; ++n)
-            Add(all, "RadioButton" + std::to_string(n), form2->RadioButton[static_cast<std::size_t>(n)]);
-        Add(all, "Button1", form2->Button1);
-        return all;
-    }
+    std::vector<Placed> EntryControls() { return Designed(*form1, design::EntryForm); }
+    std::vector<Placed> CountControls() { return Designed(*form2, design::CountDialog); }
 
     static void ExpectWholeAndApart(const TForm& form, const std::vector<Placed>& all)
     {
@@ -239,7 +243,7 @@ TEST_F(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)
     EXPECT_NEAR(static_cast<double>(form1->Label1->Peer().CaptionSize().height) / textBefore,
                 static_cast<double>(other) / before, 0.2);
     const TSize client = form1->Peer().ClientSize();
-    EXPECT_EQ(client, (TSize{form1->Scaled(442), form1->Scaled(423)}));
+    EXPECT_EQ(client, (TSize{form1->Scaled(design::EntryForm.client.width), form1->Scaled(design::EntryForm.client.height)}));
     ExpectWholeAndApart(*form1, EntryControls());
 
     moveTo(before);  // and back: exactly as it was
