@@ -151,9 +151,8 @@ class EyePictureTest : public BothWindowsTest {
 protected:
     void TearDown() override
     {
-        if (win32::Dpi() != prefixDpi_)
-            MoveTo(prefixDpi_);  // the display as the prefix has it, for the tests after
         BothWindowsTest::TearDown();
+        win32::ResetFaceState();  // the display as the prefix has it, for the tests after
     }
 
     HWND Eye() const { return FindWindowExW(win32::HandleOf(*form1->Edit2), nullptr, L"BUTTON", nullptr); }
@@ -192,8 +191,6 @@ protected:
         pictures.maskedByKey = OnScreen(eye);
         return pictures;
     }
-
-    const int prefixDpi_ = win32::Dpi();
 };
 
 // At 100 % and at 200 % (the prefix's, or told by the message a move to such a display brings)

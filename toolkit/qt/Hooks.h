@@ -21,5 +21,8 @@ QMainWindow* WindowOf(const TForm& form);
 QAction* ActionOf(const TMenuItem& item);
 // The Qt font the face makes of a toolkit font: the first of its faces that is installed.
 QFont QtFont(const TFont& font, const QFont& base = QFont());
+// Puts the face's own state (idle work, icon, accessibility listener) back as before its first
+// call, for a test that needs a fresh face; the open application and its windows stay.
+void ResetFaceState();
 
 }  // namespace velmarot::qt

@@ -9,6 +9,7 @@
 
 #include "toolkit/Texts.h"
 #include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/FaceState.h"
 #include "toolkit/qt/QtFace.h"
 
 namespace velmarot::qt {
@@ -94,14 +95,12 @@ QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
     return nullptr;
 }
 
-// Where events go after the mask: Qt's own delivery to the platform's bridge, or a listener.
-QAccessible::UpdateHandler listener = nullptr;
-
 void MaskTypedText(QAccessibleEvent* event);
 
 void Deliver(QAccessibleEvent* event)
 {
-    if (listener != nullptr) {
+    // After the mask: to a listener if there is one, else Qt's own delivery to the platform's bridge.
+    if (const auto listener = State().accessibilityListener; listener != nullptr) {
         listener(event);
         return;
     }
@@ -178,7 +177,7 @@ void InstallAccessibility()
 
 void ListenToAccessibilityUpdates(QAccessible::UpdateHandler handler)
 {
-    listener = handler;
+    State().accessibilityListener = handler;
 }
 
 }  // namespace velmarot::qt

@@ -17,6 +17,7 @@
 #include "toolkit/Peer.h"
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/DesignStyle.h"
+#include "toolkit/qt/FaceState.h"
 #include "toolkit/qt/QtFace.h"
 
 namespace velmarot::face {
@@ -37,25 +38,15 @@ public:
 
 // While Qt opens the display its complaints are held back: if it cannot open one, they are
 // replaced by one plain line and the program ends with 1 instead of aborting.
-struct HeldMessage {
-    QtMsgType type;
-    const char* file;  // the context's texts are literals of Qt's, alive as long as Qt is
-    int line;
-    const char* function;
-    const char* category;
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler previousHandler = nullptr;
-std::string programName = "velmarot";
+using qt::State;
 
 [[noreturn]] void NoDisplay()
 {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
-        std::fprintf(stderr, "%s: cannot open a display: DISPLAY is not set\n", programName.c_str());
+        std::fprintf(stderr, "%s: cannot open a display: DISPLAY is not set\n", State().programName.c_str());
     else
-        std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", programName.c_str(), display);
+        std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", State().programName.c_str(), display);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -64,15 +55,15 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
 {
     if (type == QtFatalMsg)
         NoDisplay();  // the only fatal message of opening: no platform could be initialised
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+    State().heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 void ReleaseHeldMessages()
 {
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& m : heldMessages)
+    qInstallMessageHandler(State().previousHandler);
+    for (const qt::HeldMessage& m : State().heldMessages)
         qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
-    heldMessages.clear();
+    State().heldMessages.clear();
 }
 
 class QtPlatform : public Platform {
@@ -81,10 +72,10 @@ public:
     {
         if (QCoreApplication::instance() != nullptr)
             return;  // opened already, by an outer frame: that one stays in charge
-        programName = BaseName(name);
+        State().programName = BaseName(name);
         name_.assign(name, name + std::char_traits<char>::length(name) + 1);
         argv_[0] = name_.data();
-        previousHandler = qInstallMessageHandler(HoldWhileOpening);
+        State().previousHandler = qInstallMessageHandler(HoldWhileOpening);
         // Arguments change nothing: Qt sees the program's name alone, so no -style or -platform.
         app_ = std::make_unique<GuardedQtApplication>(argc_, argv_);
         ReleaseHeldMessages();
@@ -137,19 +128,16 @@ QIcon MainIcon()
 
 namespace {
 
-bool (*idleWork)() = nullptr;
-bool idleScheduled = false;
-bool iconSet = false;
-
 void RunIdleWork()
 {
-    idleScheduled = false;
+    qt::FaceState& state = State();
+    state.idleScheduled = false;
     // Decoding the icon waits until the first window has painted.
-    if (!iconSet) {
-        iconSet = true;
+    if (!state.iconSet) {
+        state.iconSet = true;
         QApplication::setWindowIcon(MainIcon());
     }
-    if (idleWork != nullptr && idleWork())
+    if (state.idleWork != nullptr && state.idleWork())
         qt::ScheduleIdleWork();
 }
 
@@ -157,7 +145,7 @@ void RunIdleWork()
 
 void SetIdleWork(bool (*work)())
 {
-    idleWork = work;
+    State().idleWork = work;
 }
 
 void RunLoop()
@@ -197,10 +185,24 @@ void ScheduleIdleWork()
     // After the paint now under way and what follows it at once (the focus, the window
     // manager's placing): a tenth of a second later, which no one waits on. Work done at once
     // held up those last pixels.
-    if (face::idleScheduled)
+    if (State().idleScheduled)
         return;
-    face::idleScheduled = true;
+    State().idleScheduled = true;
     QTimer::singleShot(100, face::RunIdleWork);
+}
+
+FaceState& State()
+{
+    static FaceState state;
+    return state;
+}
+
+void ResetFaceState()
+{
+    // A turn already on the way still comes: forgetting it would bring a second one.
+    const bool idleScheduled = State().idleScheduled;
+    State() = FaceState{};
+    State().idleScheduled = idleScheduled;
 }
 
 }  // namespace velmarot::qt

@@ -1,19 +1,28 @@
 // The GDI helpers: the measuring context, fonts by face and size, text extents and wrapping.
 #include "toolkit/win32/Gdi.h"
 
-#include <map>
-
 #include "platform/Utf16.h"
+#include "toolkit/win32/FaceState.h"
 
 namespace velmarot::win32 {
 
-namespace {
-int displayDpi = 0;  // told by WM_DPICHANGED; until then the screen's
-}  // namespace
+FaceState& State()
+{
+    static FaceState state;
+    return state;
+}
+
+void ResetFaceState()
+{
+    // The loops running now stay running: only a loop's end lowers the depth.
+    const int loopDepth = State().loopDepth;
+    State() = FaceState{};
+    State().loopDepth = loopDepth;
+}
 
 void SetDpi(int dpi)
 {
-    displayDpi = dpi;
+    State().displayDpi = dpi;
 }
 
 namespace {
@@ -22,8 +31,10 @@ namespace {
 // asking the display for a context at each measure.
 HDC MeasuringContext()
 {
-    static const HDC context = CreateCompatibleDC(nullptr);
-    return context;
+    OwnedDc& context = State().measuringContext;
+    if (context == nullptr)
+        context.reset(CreateCompatibleDC(nullptr));
+    return context.get();
 }
 
 }  // namespace
@@ -32,13 +43,14 @@ Measuring::Measuring(HFONT font) : dc_(MeasuringContext()), font_(dc_, font) {}
 
 int Dpi()
 {
-    if (displayDpi > 0)
-        return displayDpi;
-    static const int screenDpi = [] {
+    FaceState& state = State();
+    if (state.displayDpi > 0)
+        return state.displayDpi;
+    if (state.screenDpi == 0) {
         const int dpi = GetDeviceCaps(MeasuringContext(), LOGPIXELSY);
-        return dpi > 0 ? dpi : 96;
-    }();
-    return screenDpi;
+        state.screenDpi = dpi > 0 ? dpi : 96;
+    }
+    return state.screenDpi;
 }
 
 namespace {
@@ -47,7 +59,7 @@ bool FaceInstalled(const std::wstring& name)
 {
     // Asked by name, the font mapper names whatever it picked; a face that is installed (or that
     // the system replaces by one it has) keeps its name. Asked once per name.
-    static std::map<std::wstring, bool> known;
+    std::map<std::wstring, bool>& known = State().installedFaces;
     if (const auto it = known.find(name); it != known.end())
         return it->second;
     LOGFONTW wanted{};

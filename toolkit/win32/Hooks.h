@@ -25,5 +25,8 @@ inline HWND ContainerOf(const TControl& control)
     return PeerOf(control.Peer()).Place().Window();
 }
 UINT MenuIdOf(const TMenuItem& item);
+// Puts the face's own state (pixels per inch, font caches, idle work) back as before its first
+// call, for a test that needs a fresh face; the windows already made stay.
+void ResetFaceState();
 
 }  // namespace velmarot::win32

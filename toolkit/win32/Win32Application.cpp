@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "toolkit/Guard.h"
+#include "toolkit/win32/FaceState.h"
 
 namespace velmarot::face {
 namespace {
@@ -35,9 +36,7 @@ public:
     }
 };
 
-int loopDepth = 0;
-bool (*idleWork)() = nullptr;
-
+using win32::State;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void SetIdentity(const std::string&, const std::string&)
 
 void RunLoop()
 {
-    ++loopDepth;
+    ++State().loopDepth;
     MSG message;
     while (true) {
         // With nothing left to do, the windows on screen painted: the hidden forms' windows are
@@ -65,12 +64,12 @@ void RunLoop()
             break;
         win32::Deliver(message);
     }
-    --loopDepth;
+    --State().loopDepth;
 }
 
 void SetIdleWork(bool (*work)())
 {
-    idleWork = work;
+    State().idleWork = work;
 }
 
 }  // namespace velmarot::face
@@ -79,7 +78,8 @@ namespace velmarot::win32 {
 
 bool DoIdleWork()
 {
-    return face::idleWork != nullptr && face::idleWork();
+    const auto work = State().idleWork;
+    return work != nullptr && work();
 }
 
 }  // namespace velmarot::win32
@@ -90,7 +90,7 @@ void QuitLoop()
 {
     // With no loop running there is nothing to end, and the quit message would end the next
     // loop there is, a modal box's, at once.
-    if (loopDepth > 0)
+    if (State().loopDepth > 0)
         PostQuitMessage(0);
 }
 

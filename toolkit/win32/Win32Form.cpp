@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "toolkit/Guard.h"
+#include "toolkit/win32/FaceState.h"
 #include "toolkit/win32/Hooks.h"
 #include "toolkit/win32/Win32Face.h"
 
 namespace velmarot::win32 {
 
 namespace {
-
-struct FontMeasure {
-    double height;
-    double width;  // of the alphabets the texts are written in
-};
 
 FontMeasure MeasureNow(const TFont& font, int dpi)
 {
@@ -34,13 +30,8 @@ FontMeasure MeasureNow(const TFont& font, int dpi)
 // Measured once per font and pixels per inch: the windows share their window font.
 FontMeasure Measure(const TFont& font, int dpi)
 {
-    struct Known {
-        TFont font;
-        int dpi;
-        FontMeasure measure;
-    };
-    static std::vector<Known> known;
-    for (const Known& k : known) {
+    std::vector<MeasuredFont>& known = State().measuredFonts;
+    for (const MeasuredFont& k : known) {
         if (k.dpi == dpi && k.font == font)
             return k.measure;
     }
