@@ -39,9 +39,7 @@ std::string KeptCopyName(const std::string& fullPath)
     constexpr std::size_t Longest = 200;
     if (name.size() <= Longest)
         return name;
-    std::uint64_t digest = 14695981039346656037ULL;  // FNV-1a
-    for (unsigned char c : fullPath)
-        digest = (digest ^ c) * 1099511628211ULL;
+    const std::uint64_t digest = DigestOf(fullPath);
     constexpr char Hex[] = "0123456789abcdef";
     std::string prefix;
     for (int shift = 60; shift >= 0; shift -= 4)

@@ -40,6 +40,14 @@ std::string TemporaryName(std::string_view fileName, std::string_view what, std:
     return name;
 }
 
+std::uint64_t DigestOf(std::string_view text)
+{
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (unsigned char c : text)
+        digest = (digest ^ c) * 1099511628211ULL;
+    return digest;
+}
+
 std::optional<std::uint64_t> WriterOfTemporary(std::string_view name, std::string_view fileName)
 {
     if (!TakePrefix(name, ".") || !TakePrefix(name, fileName) || !TakePrefix(name, "."))

@@ -116,6 +116,10 @@ std::string TemporaryName(std::string_view fileName, std::string_view what, std:
 // The writer's process id when `name` is exactly such a name for `fileName`.
 std::optional<std::uint64_t> WriterOfTemporary(std::string_view name, std::string_view fileName);
 
+// A short, stable digest of `text` (FNV-1a), for names made from a path too long or too
+// varied to stand in a name itself.
+std::uint64_t DigestOf(std::string_view text);
+
 // The platform's own file system.
 FileSystem& SystemFileSystem();
 

@@ -606,13 +606,12 @@ public:
 private:
     static std::wstring LockName(const std::string& target)
     {
+        // The folder, case folded and with one kind of separator, as Windows names it.
         const std::size_t slash = LastSeparator(target);
-        std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a of the folder, case folded
-        for (char c : slash == std::string::npos ? std::string() : target.substr(0, slash)) {
-            const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == '/' ? '\\' : c;
-            hash = (hash ^ static_cast<unsigned char>(folded)) * 1099511628211ULL;
-        }
-        return L"Local\\Velmarot-" + std::to_wstring(hash);
+        std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
+        for (char& c : folder)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == '/' ? '\\' : c;
+        return L"Local\\Velmarot-" + std::to_wstring(DigestOf(folder));
     }
 
     static bool ProcessHasEnded(std::uint64_t id)
