@@ -49,22 +49,22 @@ std::string KeptCopyName(const std::string& fullPath)
 
 std::string FailureMessage(const FileError& error)
 {
-    std::string message("Не удалось записать файл ");
+    std::string message(CouldNotWriteFile);
     message.append(error.ofBackup ? BackupName() : AdminFileName);
     return message.append(": ").append(ReasonText(error));
 }
 
 std::string NoKeptCopyMessage(const FileError& error)
 {
-    std::string message("Не удалось записать файл ");
+    std::string message(CouldNotWriteFile);
     message.append(AdminFileName);
-    message.append(": его можно только переписать на месте, а копию прежнего содержимого сохранить не удалось: ");
+    message.append(NoKeptCopyReason);
     return message.append(ReasonText(error));
 }
 
 std::string KeptCopyText(const std::string& path)
 {
-    return std::string("Прежнее содержимое файла сохранено в ").append(path);
+    return std::string(KeptCopyAt).append(path);
 }
 
 // The failure, and where the old content is when it could not be written back.

@@ -13,14 +13,12 @@
 
 #include "core/AdminLine.h"
 #include "core/FileSystem.h"
+#include "core/Texts.h"
 
 namespace velmarot {
 
 inline constexpr char AdminFileName[] = "admins_simple.ini";
 inline constexpr char BackupSuffix[] = ".bak";
-inline constexpr char ChangedByAnotherProgramMessage[] =
-    "Не удалось записать файл admins_simple.ini: его изменила другая программа. "
-    "Начните заново (меню «Заново!»).";
 
 class AdminFile {
 public:

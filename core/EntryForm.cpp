@@ -18,9 +18,9 @@ struct ModeDesign {
 };
 
 constexpr ModeDesign Modes[] = {
-    {AdminMode::SteamId, "Steam ID", SampleSteamId},
-    {AdminMode::IpAddress, "IP адрес", SampleAddress},
-    {AdminMode::NickPassword, "Пароль", SamplePassword},
+    {AdminMode::SteamId, SteamIdCaption, SampleSteamId},
+    {AdminMode::IpAddress, IpAddressCaption, SampleAddress},
+    {AdminMode::NickPassword, PasswordCaption, SamplePassword},
 };
 
 const ModeDesign& DesignOf(AdminMode mode)

@@ -43,11 +43,11 @@ std::optional<Control> FirstUntouchedField(const EntryState& state)
 std::optional<Objection> MissingInput(const EntryState& state, const EntryView& view)
 {
     if (!state.FlagsTouched || !state.ModeChosen || !state.NickTouched || !state.IdTouched)
-        return Objection{"Введите данные!", FirstUntouchedField(state)};
+        return Objection{EnterDataMessage, FirstUntouchedField(state)};
     if (view.Text(Control::Nick).empty())
-        return Objection{"Введите ник админа!", Control::Nick};
+        return Objection{EnterNickMessage, Control::Nick};
     if (view.Text(Control::Identity).empty())
-        return Objection{"Введите Steam ID/IP-адрес/Пароль!", Control::Identity};
+        return Objection{EnterIdentityMessage, Control::Identity};
     return std::nullopt;
 }
 
@@ -78,12 +78,12 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
         view.SetText(Control::GenerateButton, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
-        std::string done = "Файл admins_simple.ini сгенерирован!\n" + file.FullPath();
+        std::string done = std::string(FileWrittenMessage) + "\n" + file.FullPath();
         // Written in place, the old list is not beside the file but in the user's state folder.
         if (const std::optional<std::string> kept = file.KeptCopyNote())
             done += "\n" + *kept;
         view.ShowMessage(done);
-        view.ShowMessage("Поместите его в папку Server/cstrike/addons/sourcemod/configs/");
+        view.ShowMessage(WhereToPutMessage);
         view.SetEnabled(Control::GenerateButton, false);
     }
 }

@@ -10,12 +10,10 @@
 #include "core/AdminLine.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
+#include "core/Texts.h"
 
 namespace velmarot {
 
-inline constexpr char ErrorCaption[] = "Ошибка";
-inline constexpr char LastAdminCaption[] = "Сгенерировать!";
-inline constexpr char NextAdminCaption[] = "След. админ!";
 
 // What the program puts in the fields as an example: the nick, then each mode's identity.
 inline constexpr char SampleNick[] = "Brelk";

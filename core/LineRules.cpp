@@ -201,11 +201,6 @@ std::optional<EntryField> FirstBreaking(const std::vector<FieldText>& fields, Br
 
 }  // namespace
 
-std::string SteamId64Message(std::uint32_t account)
-{
-    return "Это SteamID64, SourceMod его не читает. Введите [U:1:" + std::to_string(account) + "]";
-}
-
 bool ReadAsSteamIdOrAddress(const std::string& field)
 {
     const std::string_view text = field;

@@ -12,26 +12,12 @@
 #include <string>
 
 #include "core/AdminLine.h"
+#include "core/Texts.h"
 
 namespace velmarot {
 
 inline constexpr std::size_t MaxFieldBytes = 63;
 inline constexpr std::size_t MaxImmunityDigits = 2;
-
-inline constexpr char QuoteOrControlMessage[] =
-    "Поля не должны содержать кавычки и управляющие символы!";
-inline constexpr char FieldTooLongMessage[] =
-    "Поле длиннее 63 байт: SourceMod прочтёт его не полностью!";
-inline constexpr char ImmunityNotNumberMessage[] = "Иммунитет — это число от 0 до 99!";
-inline constexpr char SteamIdUnknownMessage[] =
-    "SourceMod не узнает такой Steam ID! Пишите так: STEAM_0:1:234567 или [U:1:469135]";
-inline constexpr char IpAddressMessage[] =
-    "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2";
-inline constexpr char NickLooksLikeIdentityMessage[] =
-    "SourceMod примет такой ник за Steam ID или IP-адрес!";
-inline constexpr char SteamIdSpaceMessage[] = "В начале или в конце Steam ID пробел: уберите его!";
-inline constexpr char IpAddressSpaceMessage[] = "В начале или в конце IP-адреса пробел: уберите его!";
-inline constexpr char NickSpaceMessage[] = "В начале или в конце ника пробел: уберите его!";
 
 // The fields of an entry a refusal can be about.
 enum class EntryField { Nick, Identity, Immunity };
@@ -41,9 +27,6 @@ struct Refusal {
     std::string message;
     bool operator==(const Refusal&) const = default;
 };
-
-// "Это SteamID64, SourceMod его не читает. Введите [U:1:N]" with the account number N filled in.
-std::string SteamId64Message(std::uint32_t account);
 
 // The first rule the entry breaks, or nothing when the server reads it as meant. The nick is
 // looked at only in nick-and-password mode, where it goes into the line.
