@@ -1,6 +1,8 @@
 // The tests behind RefusalOf, in the order their messages are reported.
 #include "core/LineRules.h"
 
+#include "core/SteamId.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cstdint>
@@ -10,10 +12,6 @@
 
 namespace velmarot {
 namespace {
-
-// Individual accounts' SteamID64 values are this base plus the 32-bit account number.
-constexpr std::uint64_t SteamId64Base = 76561197960265728ULL;
-constexpr std::size_t SteamId64Digits = 17;
 
 bool BreaksAField(char c)
 {
@@ -102,17 +100,6 @@ bool IsSteamId3(std::string_view text)
     return account.has_value() && *account != 0;
 }
 
-// The account number of an individual account's SteamID64.
-std::optional<std::uint32_t> SteamId64Account(std::string_view text)
-{
-    if (text.size() != SteamId64Digits)
-        return std::nullopt;
-    const auto value = CanonicalNumber(text, UINT64_MAX);
-    if (!value || *value <= SteamId64Base || *value - SteamId64Base > 0xFFFFFFFF)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(*value - SteamId64Base);
-}
-
 // Four numbers 0 to 255 joined by dots, each as the server prints it.
 bool IsAddress(std::string_view text)
 {
@@ -139,8 +126,12 @@ std::optional<std::string> SteamIdRefusal(const std::string& identity)
         return SteamIdSpaceMessage;
     if (IsLegacySteamId(identity) || IsSteamId3(identity))
         return std::nullopt;
-    if (const auto account = SteamId64Account(identity))
+    if (const auto account = IndividualSteamId64Account(identity))
         return SteamId64Message(*account);
+    if (SteamIdFromWhatSteamShows(identity))
+        return SteamProfileAddressMessage;
+    if (IsSteamVanityAddress(identity))
+        return SteamVanityAddressMessage;
     return SteamIdUnknownMessage;
 }
 
@@ -207,6 +198,13 @@ bool ReadAsSteamIdOrAddress(const std::string& field)
     const bool steamId = StartsWith(text, "STEAM_") || StartsWith(text, "0:") || StartsWith(text, "1:")
                          || (StartsWith(text, "[U:") && text.back() == ']');
     return steamId || StartsWith(text, "!");
+}
+
+std::optional<std::string> ConvertibleSteamId(const AdminEntry& entry)
+{
+    if (entry.Mode != AdminMode::SteamId)
+        return std::nullopt;
+    return SteamIdFromWhatSteamShows(entry.Identity);
 }
 
 std::optional<Refusal> RefusalOf(const AdminEntry& entry)

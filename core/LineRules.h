@@ -32,6 +32,10 @@ struct Refusal {
 // looked at only in nick-and-password mode, where it goes into the line.
 std::optional<Refusal> RefusalOf(const AdminEntry& entry);
 
+// The STEAM_0 form of what Steam shows for a player, a SteamID64 or a profile's /profiles/
+// address, in Steam ID mode; nothing otherwise. RefusalOf still refuses the text itself.
+std::optional<std::string> ConvertibleSteamId(const AdminEntry& entry);
+
 // Whether SourceMod takes a first field for a Steam ID or an address rather than a name.
 bool ReadAsSteamIdOrAddress(const std::string& field);
 

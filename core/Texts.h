@@ -3,6 +3,7 @@
 // Texts that need a number or a name filled in are functions beside the constants.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,5 +56,209 @@ inline constexpr char KeptCopyAt[] = "Прежнее содержимое фай
 inline constexpr char ChangedByAnotherProgramMessage[] =
     "Не удалось записать файл admins_simple.ini: его изменила другая программа. "
     "Начните заново (меню «Заново!»).";
+
+// Steam IDs as Steam shows them, and what the check of an admins_simple.ini finds.
+
+inline constexpr char SteamProfileAddressMessage[] =
+    "Это адрес профиля Steam, SourceMod его не читает. Введите Steam ID: STEAM_0:1:234567";
+inline constexpr char SteamVanityAddressHowTo[] =
+    "Нужен 17-значный номер SteamID64 (7656119…) или адрес вида steamcommunity.com/profiles/7656119…, "
+    "их программа переведёт сама. Свой номер игрок видит в клиенте Steam: меню с его именем → "
+    "«Об аккаунте», строка «Steam ID». У игрока на сервере его показывает команда status в консоли.";
+inline const std::string SteamVanityAddressMessage =
+    std::string("Это адрес профиля с придуманным именем (steamcommunity.com/id/…): по нему Steam ID "
+                "без Steam не узнать. ") + SteamVanityAddressHowTo;
+
+// What the entry form says after it put the STEAM_0 form of a SteamID64 into the field.
+inline std::string SteamIdConvertedMessage(const std::string& steamId)
+{
+    return "Steam ID переведён в " + steamId + ". Проверьте его и нажмите кнопку ещё раз.";
+}
+
+inline constexpr char ValidFlagsHint[] = "Флаги — это буквы от a до t и z.";
+
+// `letters` names each bad byte, e.g. "«u», «v»".
+inline std::string InvalidFlagsProblem(const std::string& letters, bool dollarAfterNumber)
+{
+    std::string text = "SourceMod не знает флагов " + letters + " и пропустит их. " + ValidFlagsHint;
+    if (dollarAfterNumber)
+        text += " Знак $ даёт иммунитет 1, только когда перед ним нет числа.";
+    return text;
+}
+
+inline std::string UnknownGroupProblem(const std::string& group, bool newAdmin, bool spaceCut)
+{
+    std::string text = "Группы «" + group + "» нет в admin_groups.cfg: SourceMod дальше строку не читает";
+    text += newAdmin ? ", и админ из неё не заработает." : ", пароль из неё не задан.";
+    text += " Проверьте имя группы: большие и маленькие буквы различаются.";
+    if (spaceCut)
+        text += " Имя группы с пробелом пишите в кавычках: \"5:@Full Admins\".";
+    return text;
+}
+
+inline std::string SteamIdPlaceholderProblem(const std::string& written)
+{
+    return "«" + written + "» — не Steam ID игрока: так сервер пишет, пока Steam не подтвердил игрока "
+           "или в игре по локальной сети. SourceMod отбросит строку. Узнайте настоящий Steam ID "
+           "командой status, когда игрок зашёл через Steam.";
+}
+
+// `fixed` is the written text with the STEAM_ start it lacks.
+inline std::string SteamKeyWithoutPrefixProblem(const std::string& written, const std::string& fixed)
+{
+    return "«" + written + "»: SourceMod не примет Steam ID без начала STEAM_ и отбросит строку. "
+           "Напишите " + fixed + ".";
+}
+
+inline constexpr char EmptyAddressProblem[] =
+    "После «!» нет IP-адреса: SourceMod отбросит строку. Напишите адрес так: !192.168.1.2";
+inline constexpr char EmptyIdentityProblem[] =
+    "Первое поле пустое: SourceMod отбросит строку. Напишите Steam ID, !IP-адрес или ник.";
+
+inline std::string UnknownSteamIdProblem(const std::string& written)
+{
+    return "SourceMod не узнает Steam ID «" + written + "» и отбросит строку. "
+           "Пишите так: STEAM_0:1:234567 или [U:1:469135]";
+}
+
+inline std::string SteamIdReadAsNameProblem(const std::string& written, const std::string& steamId)
+{
+    return "SourceMod прочтёт " + written + " как ник игрока. Steam ID этого игрока: " + steamId
+           + ". Напишите его в первое поле.";
+}
+
+inline std::string VanityAddressReadAsNameProblem(const std::string& written)
+{
+    return "SourceMod прочтёт " + written + " как ник игрока. По такому адресу Steam ID без Steam не узнать. "
+           + SteamVanityAddressHowTo;
+}
+
+inline std::string SteamIdNearMissProblem(const std::string& written)
+{
+    return "«" + written + "» похож на Steam ID, но SourceMod прочтёт его как ник игрока: он узнаёт "
+           "только STEAM_0:1:234567 большими буквами и [U:1:469135] с закрывающей скобкой, "
+           "без других знаков перед ними.";
+}
+
+inline constexpr char BomProblem[] =
+    "В начале строки метка BOM (файл сохранён как «UTF-8 с BOM»): SourceMod её не убирает, и "
+    "первое поле станет ником игрока. Сохраните файл в кодировке UTF-8 без BOM.";
+
+inline constexpr char OneFieldProblem[] =
+    "В строке одно поле: SourceMod её пропустит. Нужны хотя бы два: кто и флаги, например "
+    "\"STEAM_0:1:234567\" \"z\".";
+inline constexpr char UnclosedQuoteProblem[] =
+    "Кавычка не закрыта, и вся строка стала одним полем: SourceMod её пропустит. Закройте кавычку.";
+
+// `byte` counts from 1 in the line; `start` is the beginning of the piece read on its own.
+inline std::string LongLineProblem(std::size_t byte, const std::string& start)
+{
+    return "Строка длиннее 254 байт: SourceMod читает её кусками, и с байта " + std::to_string(byte)
+           + " («" + start + "») у него начинается новая строка. Разбейте или сократите её.";
+}
+
+inline constexpr char NulByteProblem[] =
+    "В строке нулевой байт: SourceMod не читает её дальше него. Удалите его (многие редакторы его не показывают).";
+
+inline std::string TypographicQuotesProblem(const std::string& field)
+{
+    return "Поле " + field + " в типографских кавычках: SourceMod понимает только прямые кавычки \" "
+           "и сочтёт эти частью поля. Замените их на \".";
+}
+
+inline std::string FieldCutProblem(const std::string& kept)
+{
+    return "Поле длиннее 63 байт: SourceMod оставит только «" + kept + "». Сократите его.";
+}
+
+inline std::string NameWithoutPasswordProblem(const std::string& name)
+{
+    return "Админ по нику «" + name + "» без пароля: SourceMod не даст ему прав и выкинет с сервера "
+           "любого, кто возьмёт этот ник. Добавьте пароль третьим полем и задайте PassInfoVar в core.cfg.";
+}
+
+inline std::string RepeatedAdminProblem(int firstLine, const std::string& outcome)
+{
+    return "Этот админ уже есть в строке " + std::to_string(firstLine)
+           + ": SourceMod сложит строки в одного админа (флаги добавляются, иммунитет и пароль "
+             "берутся из последней строки, где они есть). Итог: " + outcome + ".";
+}
+
+inline std::string SteamIdLeadingZeroProblem(const std::string& written, const std::string& fixed)
+{
+    return "В номере Steam ID «" + written + "» лишний ноль впереди: SourceMod сравнивает номера как "
+           "текст, и игрок " + fixed + " с ним не совпадёт. Напишите " + fixed + ".";
+}
+
+inline std::string SteamKeyNeverMatchesProblem(const std::string& written, const std::string& key)
+{
+    return "Из Steam ID «" + written + "» SourceMod сделает «" + key + "», а такого нет ни у одного "
+           "игрока: админ не заработает. Пишите так: STEAM_0:1:234567 или [U:1:469135]";
+}
+
+inline std::string AddressWithPortProblem(const std::string& written, const std::string& address)
+{
+    return "«" + written + "» с портом: SourceMod сравнивает адрес игрока без порта, и этот админ "
+           "не совпадёт ни с кем. Напишите !" + address + ".";
+}
+
+inline std::string AddressNeverMatchesProblem(const std::string& written)
+{
+    return "«" + written + "» не совпадёт ни с одним игроком: SourceMod сравнивает адрес как текст, "
+           "без масок и диапазонов. Напишите один адрес: !192.168.1.2";
+}
+
+inline std::string ImmunityNotAsWrittenProblem(const std::string& written, std::uint32_t value)
+{
+    return "Иммунитет «" + written + "» SourceMod прочтёт как " + std::to_string(value)
+           + ". Пишите число от 0 до 99 без знаков.";
+}
+
+inline constexpr char CtrlZProblem[] =
+    "Байт Ctrl-Z (1A): на сервере Windows файл на нём кончается, и всё после него не читается; "
+    "на сервере Linux это обычный байт поля. Удалите его.";
+inline constexpr char CrOnlyProblem[] =
+    "Строки в файле разделены одним CR, без LF: SourceMod не видит таких строк и читает файл "
+    "кусками по 254 байта. Сохраните файл с обычными концами строк (CR LF или LF).";
+
+inline constexpr char OnWindowsOnly[] = "Только на сервере Windows: ";
+inline constexpr char OnLinuxOnly[] = "Только на сервере Linux: ";
+
+// The check window's summary and its lines.
+// Said as a count after a colon, which needs no plural form of the word.
+inline std::string AdminsKnownText(std::size_t admins)
+{
+    return "SourceMod будет знать админов: " + std::to_string(admins) + ".";
+}
+
+inline std::string ProblemsFoundText(std::size_t problems)
+{
+    if (problems == 0)
+        return "Замечаний к файлу нет.";
+    const std::size_t last = problems % 10, lastTwo = problems % 100;
+    const char* word = "замечаний";
+    if (last == 1 && lastTwo != 11)
+        word = "замечание";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = "замечания";
+    return "К файлу " + std::to_string(problems) + " " + word + ":";
+}
+
+inline std::string ProblemLineText(int line, const std::string& text)
+{
+    return "Строка " + std::to_string(line) + ": " + text;
+}
+
+inline constexpr char LoggedBySourceModNote[] = " (SourceMod пишет это в журнал ошибок, но с неверным номером строки)";
+inline constexpr char AdminsHeading[] = "Админы:";
+inline constexpr char BySteamIdText[] = "Steam ID, SourceMod узнаёт его по ";
+inline constexpr char ByAddressText[] = "IP-адрес ";
+inline constexpr char ByNameText[] = "ник ";
+inline constexpr char ImmunityText[] = "иммунитет ";
+inline constexpr char FlagsText[] = "флаги ";
+inline constexpr char NoFlagsText[] = "без флагов";
+inline constexpr char GroupsText[] = "группы ";
+inline constexpr char WithPasswordText[] = "с паролем";
+inline constexpr char WithoutPasswordText[] = "без пароля";
 
 }  // namespace velmarot
