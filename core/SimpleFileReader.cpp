@@ -514,7 +514,7 @@ private:
         return UnknownSteamIdProblem(identity);
     }
 
-    // A bound identity no player ever has, or one meant as another kind. True when it found one.
+    // A Steam ID or address no player ever has. True when it found one.
     bool IdentityProblem(int line, AuthMethod method, const std::string& identity, const std::string& key)
     {
         std::optional<std::string> text;
@@ -527,23 +527,34 @@ private:
             text = colon != std::string::npos && IsClientAddress(key.substr(0, colon))
                        ? AddressWithPortProblem(identity, key.substr(0, colon))
                        : AddressNeverMatchesProblem(identity);
-        } else if (method == AuthMethod::Name) {
-            text = NameProblem(identity);
         }
         if (text)
             Problem(line, *text);
         return text.has_value();
     }
 
-    static std::optional<std::string> NameProblem(const std::string& name)
+    // What Steam shows is never a nick; a mistyped Steam ID is taken for one only when the admin
+    // has no password, since a password says a nick was meant.
+    static std::optional<std::string> NameProblem(const std::string& name, bool hasPassword)
     {
         if (const auto steamId = SteamIdFromWhatSteamShows(name))
             return SteamIdReadAsNameProblem(name, *steamId);
         if (IsSteamVanityAddress(name))
             return VanityAddressReadAsNameProblem(name);
+        if (hasPassword)
+            return std::nullopt;
         if (LooksLikeSteamId(name))
             return SteamIdNearMissProblem(name);
-        return std::nullopt;
+        return NameWithoutPasswordProblem(name);
+    }
+
+    // Said once the whole file is read, when the admin's password is known.
+    void CheckName(const Building& b)
+    {
+        if (b.admin.method != AuthMethod::Name || b.identityProblem)
+            return;
+        if (const auto text = NameProblem(b.admin.identity, b.admin.hasPassword))
+            Problem(b.admin.lines.front(), *text);
     }
 
     static std::string Outcome(const Building& admin)
@@ -554,8 +565,7 @@ private:
     SimpleFileReading Finish()
     {
         for (const Building& b : admins_) {
-            if (b.admin.method == AuthMethod::Name && !b.admin.hasPassword && !b.identityProblem)
-                Problem(b.admin.lines.front(), NameWithoutPasswordProblem(b.admin.identity));
+            CheckName(b);
             reading_.admins.push_back(b.admin);
         }
         std::stable_sort(reading_.problems.begin(), reading_.problems.end(),

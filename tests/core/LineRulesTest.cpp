@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "SourceModReader.h"
 #include "core/AdminLine.h"
 #include "core/LineRules.h"
+#include "core/SimpleFileReader.h"
 
 namespace velmarot {
 
@@ -19,10 +19,6 @@ void PrintTo(const Refusal& refusal, std::ostream* out)
 }
 
 namespace {
-
-using testing::ReadKind;
-using testing::ReadLikeSourceMod;
-using testing::ServerKeyOfAccount;
 
 AdminEntry Entry(AdminMode mode, const std::string& nick, const std::string& identity)
 {
@@ -106,6 +102,11 @@ const IdentityCase IdentityCases[] = {
     {"SteamId64First", Steam, "n", "76561197960265729", InIdentity(SteamId64Message(1))},
     {"SteamId64OfNoIndividual", Steam, "n", "76561197960265728", BadSteamId},
     {"SteamId64TooShort", Steam, "n", "7656119800000000", BadSteamId},
+    // Steam's own pages: the form turns a profile's number into a Steam ID, never a made-up name.
+    {"ProfileAddress", Steam, "n", "https://steamcommunity.com/profiles/76561197960265761/",
+     InIdentity(SteamProfileAddressMessage)},
+    {"ProfileAddressOfNoIndividual", Steam, "n", "steamcommunity.com/profiles/76561197960265728", BadSteamId},
+    {"VanityAddress", Steam, "n", "https://steamcommunity.com/id/brelk", InIdentity(SteamVanityAddressMessage)},
     // Addresses the client's address text never equals.
     {"AddressWithPort", Ip, "n", "192.168.1.2:27015", BadAddress},
     {"AddressOver255", Ip, "n", "256.1.1.1", BadAddress},
@@ -171,6 +172,39 @@ TEST(IdentityRules, EarlierRefusalsComeFirstAndNameTheFirstFieldThatBreaksThem)
         AdminEntry entry = Entry(row.mode, row.nick, row.identity);
         entry.Immunity = row.immunity;
         EXPECT_EQ(RefusalOf(entry), row.refusal);
+    }
+}
+
+// What Steam shows turns into the STEAM_0 form, in Steam ID mode alone, and the form's rules
+// accept what it turns into.
+TEST(ConvertibleSteamId, IsTheSteam0FormOfWhatSteamShows)
+{
+    const struct {
+        AdminMode mode;
+        const char* identity;
+        std::optional<std::string> converted;
+    } rows[] = {
+        {Steam, "76561198000000000", "STEAM_0:0:19867136"},
+        {Steam, "https://steamcommunity.com/profiles/76561197960265761/", "STEAM_0:1:16"},
+        {Steam, "www.steamcommunity.com/profiles/76561197960265762", "STEAM_0:0:17"},
+        {Steam, "STEAM_0:1:16", std::nullopt},
+        {Steam, "[U:1:33]", std::nullopt},
+        {Steam, "76561197960265728", std::nullopt},
+        {Steam, " 76561198000000000", std::nullopt},
+        {Steam, "https://steamcommunity.com/id/brelk", std::nullopt},
+        {Ip, "76561198000000000", std::nullopt},
+        {Nick, "76561198000000000", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.identity);
+        AdminEntry entry = Entry(row.mode, "n", row.identity);
+        const auto converted = ConvertibleSteamId(entry);
+        EXPECT_EQ(converted, row.converted);
+        if (!converted)
+            continue;
+        EXPECT_TRUE(RefusalOf(entry).has_value()) << "the text itself is not what SourceMod reads";
+        entry.Identity = *converted;
+        EXPECT_EQ(RefusalOf(entry), std::nullopt);
     }
 }
 
@@ -284,6 +318,12 @@ std::string ExpectedFlags(const AdminEntry& e)
     return letters;
 }
 
+// The key the server computes for the player whose 32-bit account number is given.
+std::string ServerKeyOfAccount(unsigned long long account)
+{
+    return std::to_string(account % 2) + ":" + std::to_string(account / 2);
+}
+
 // The account whose server key is `key`, when the key is one the server produces at all.
 std::optional<unsigned long long> AccountOfKey(const std::string& key)
 {
@@ -322,36 +362,42 @@ TEST(AcceptedLines, ReadBackAsTheAdminTheUserChose)
     constexpr int Entries = 20000;
     for (int i = 0; i < Entries; ++i) {
         const auto [entry, account] = generator.Next();
-        if (RefusalOf(entry))
+        // An empty nick or identity is asked for before these rules are looked at.
+        if (entry.Nick.empty() || entry.Identity.empty() || RefusalOf(entry))
             continue;
         ++accepted[static_cast<int>(entry.Mode)];
         const AdminLine line = ComposeAdminLine(entry);
         SCOPED_TRACE(line);
-        const auto admin = ReadLikeSourceMod(line);
-        ASSERT_TRUE(admin.has_value()) << "the server drops this line";
-        EXPECT_EQ(admin->flags, ExpectedFlags(entry));
-        EXPECT_EQ(admin->immunity, entry.Immunity.empty() ? 0 : std::stoul(entry.Immunity));
+        // The file holds the line with CR LF; either server reads it as the one admin meant.
+        const SimpleFileReading reading = ReadSimpleFileForBoth(line.substr(0, line.size() - 1) + "\r\n", std::nullopt);
+        for (const ReadProblem& problem : reading.problems)
+            ADD_FAILURE() << "the server has a problem with it: " << problem.text;
+        ASSERT_EQ(reading.admins.size(), 1U) << "the server drops this line";
+        const ServerAdmin& admin = reading.admins.front();
+        EXPECT_EQ(admin.flags, ExpectedFlags(entry));
+        EXPECT_EQ(admin.immunity, entry.Immunity.empty() ? 0 : std::stoul(entry.Immunity));
         switch (entry.Mode) {
         case AdminMode::SteamId: {
-            ASSERT_EQ(admin->kind, ReadKind::SteamId);
-            const auto matched = AccountOfKey(admin->identity);
-            ASSERT_TRUE(matched.has_value()) << "no player ever has the key " << admin->identity;
+            ASSERT_EQ(admin.method, AuthMethod::Steam);
+            const auto matched = AccountOfKey(admin.identity);
+            ASSERT_TRUE(matched.has_value()) << "no player ever has the key " << admin.identity;
             if (account) {
                 EXPECT_EQ(*matched, *account);
             }
-            EXPECT_FALSE(admin->password.has_value());
+            EXPECT_FALSE(admin.hasPassword);
             break;
         }
         case AdminMode::IpAddress:
-            ASSERT_EQ(admin->kind, ReadKind::IpAddress);
-            EXPECT_EQ(admin->identity, entry.Identity);
-            EXPECT_TRUE(AddressAClientCanHave(admin->identity)) << admin->identity;
-            EXPECT_FALSE(admin->password.has_value());
+            ASSERT_EQ(admin.method, AuthMethod::Ip);
+            EXPECT_EQ(admin.identity, entry.Identity);
+            EXPECT_TRUE(AddressAClientCanHave(admin.identity)) << admin.identity;
+            EXPECT_FALSE(admin.hasPassword);
             break;
         default:
-            ASSERT_EQ(admin->kind, ReadKind::Name);
-            EXPECT_EQ(admin->identity, entry.Nick);
-            EXPECT_EQ(admin->password, entry.Identity);
+            ASSERT_EQ(admin.method, AuthMethod::Name);
+            EXPECT_EQ(admin.identity, entry.Nick);
+            EXPECT_TRUE(admin.hasPassword);
+            EXPECT_EQ(admin.password, entry.Identity);
             break;
         }
     }

@@ -217,6 +217,9 @@ const std::vector<Row>& Rows()
          {{1, Silent, "оставит только «" + std::string(62, 'n') + "»"}}},
         // Name admins.
         {"NameWithPasswordAsMeant", "\"Brelk\" \"z\" \"GoRRi7aX\"\n", {{Name, "Brelk", 0, "z", "GoRRi7aX"}}},
+        {"NameLikeSteamIdWithPasswordAsMeant", "\"[U:1:33\" \"z\" \"pw\"\n", {{Name, "[U:1:33", 0, "z", "pw"}}},
+        {"SteamId64WithPasswordStillNotAName", "\"76561197960265761\" \"z\" \"pw\"\n",
+         {{Name, "76561197960265761", 0, "z", "pw"}}, {{1, Silent, "Steam ID этого игрока: STEAM_0:1:16"}}},
         {"NameLikeSteamWordAsMeant", "\"Steam_Lover\" \"z\" \"pw\"\n", {{Name, "Steam_Lover", 0, "z", "pw"}}},
         {"NameWithoutPassword", "\"Brelk\" \"z\"\n", {{Name, "Brelk", 0, "z"}},
          {{1, Silent, "Админ по нику «Brelk» без пароля"}}},
