@@ -51,6 +51,11 @@ struct Row {
     bool withGroups = false;
 };
 
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 // The stock admin_groups.cfg.
 ServerGroups StockGroups()
 {
