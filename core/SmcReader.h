@@ -58,7 +58,9 @@ struct SmcReading {
 // The one thing not reproduced: an unquoted token directly followed by `{` or `}` is never ended
 // (`Admins{`), and the server hands on its buffer from the token to the next NUL byte, the rest of
 // the file and then memory left from earlier reads. Here such a token runs to the end of the file
-// (or to a NUL): what matters is that it is not the name that was meant.
+// (or to a NUL): what matters is that it is not the name that was meant. And a line the server's
+// 4 KiB buffer cannot hold is always its overflow error, where the server itself reports it only on
+// the first line and elsewhere loses bytes in silence.
 SmcReading ReadSmc(std::string_view bytes, ServerSystem system);
 
 }  // namespace velmarot
