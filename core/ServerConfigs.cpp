@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "core/Texts.h"
+
 namespace velmarot {
 namespace {
 
@@ -189,6 +191,10 @@ std::string FolderOf(const std::string& path)
 FileBeside<std::string> BytesOf(const std::string& path, FileSystem& files)
 {
     const FileResult<FileInfo> info = files.Inspect(path);
+    // Windows says a file in a folder that is not there is an error; here it is one more file
+    // that is not there.
+    if (!info && info.error.failure == FileFailure::NoSuchFolder)
+        return {};
     if (!info)
         return {std::nullopt, info.error};
     switch (info.value->kind) {
@@ -228,6 +234,14 @@ PassInfoVarReading ReadPassInfoVar(std::string_view coreCfgBytes, ServerSystem s
     }
     reading.passwordsWork = !reading.key.empty();
     return reading;
+}
+
+std::optional<std::string> PassInfoVarProblem(const PassInfoVarReading& reading, bool passwordAdmins,
+                                              bool nameAdmins)
+{
+    if (reading.passwordsWork || (!passwordAdmins && !nameAdmins))
+        return std::nullopt;
+    return PassInfoVarWarning(reading.written, passwordAdmins, nameAdmins);
 }
 
 GroupDefinitions ReadGroupDefinitions(std::string_view adminGroupsBytes, ServerSystem system)

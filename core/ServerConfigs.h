@@ -26,6 +26,12 @@ struct PassInfoVarReading {
 // last value counts, except that "_password" is skipped, so it never undoes an earlier value.
 PassInfoVarReading ReadPassInfoVar(std::string_view coreCfgBytes, ServerSystem system);
 
+// What the check says about core.cfg for a list that has admins with a password, name admins, or
+// both: that they will not work and what to change. Nothing when the server has a password key, or
+// when no admin needs one.
+std::optional<std::string> PassInfoVarProblem(const PassInfoVarReading& reading, bool passwordAdmins,
+                                              bool nameAdmins);
+
 // An `immunity` key naming a group the file does not define: the server logs
 // `Unable to find group: "<named>"` for it.
 struct UnknownImmunityGroup {

@@ -66,7 +66,7 @@ inline constexpr char SuggestedPassInfoVar[] = "_pw";
 // What the player types in the game's console so that the server sees his password under `key`.
 inline std::string SetinfoCommand(const std::string& key, const std::string& password)
 {
-    return "setinfo " + key + " \"" + password + "\"";
+    return "setinfo \"" + key + "\" \"" + password + "\"";
 }
 
 // Why the server has no password key: the setting is missing (`written` empty), empty, or the
@@ -90,8 +90,8 @@ inline constexpr char NameAdminsKickText[] =
 inline std::string PassInfoVarRemedyText()
 {
     return std::string("Впишите в core.cfg, в раздел \"Core\", строку \"PassInfoVar\" \"") + SuggestedPassInfoVar +
-           "\" и перезапустите сервер: core.cfg читается только при запуске. Или наберите в консоли "
-           "сервера: sm config PassInfoVar " + SuggestedPassInfoVar + "\nПотом игрок перед входом на сервер "
+           "\" и перезапустите сервер: core.cfg читается только при запуске. Или, до перезапуска, наберите "
+           "в консоли сервера: sm config PassInfoVar " + SuggestedPassInfoVar + "\nПотом игрок перед входом на сервер "
            "набирает в консоли игры: " + SetinfoCommand(SuggestedPassInfoVar, "<пароль>");
 }
 

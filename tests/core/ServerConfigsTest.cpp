@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FailingFileSystem.h"
 #include "TempDirectory.h"
@@ -71,6 +72,51 @@ INSTANTIATE_TEST_SUITE_P(CoreCfg, PassInfoVarTable, ::testing::Values(
                    true},
     PassInfoVarRow{"UnquotedCrLfLineReadOnWindows", "Core\r\n{\r\nPassInfoVar _pw\r\n}\r\n", Windows, "_pw", "_pw"}),
     [](const ::testing::TestParamInfo<PassInfoVarRow>& info) { return std::string(info.param.name); });
+
+struct PassInfoVarProblemRow {
+    const char* name;
+    std::string coreCfg;
+    bool passwordAdmins;
+    bool nameAdmins;
+    std::vector<std::string> said;     // each in the text
+    std::vector<std::string> notSaid;  // none in it; an empty `said` means no text at all
+};
+
+void PrintTo(const PassInfoVarProblemRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PassInfoVarProblemTable : public ::testing::TestWithParam<PassInfoVarProblemRow> {};
+
+TEST_P(PassInfoVarProblemTable, SaysWhatWillNotWorkAndWhatToChange)
+{
+    const PassInfoVarProblemRow& row = GetParam();
+    const std::optional<std::string> problem =
+        PassInfoVarProblem(ReadPassInfoVar(row.coreCfg, Linux), row.passwordAdmins, row.nameAdmins);
+    ASSERT_EQ(problem.has_value(), !row.said.empty()) << problem.value_or("");
+    for (const std::string& part : row.said)
+        EXPECT_NE(problem->find(part), std::string::npos) << *problem << "\nlacks: " << part;
+    for (const std::string& part : row.notSaid)
+        EXPECT_EQ(problem->find(part), std::string::npos) << *problem << "\nhas: " << part;
+}
+
+const std::string StockCoreCfg = "\"Core\"\n{\n\t\"PassInfoVar\" \"_password\"\n}\n";
+constexpr char TheRemedy[] = "\"PassInfoVar\" \"_pw\"";
+constexpr char WhatThePlayerTypes[] = "setinfo \"_pw\" \"<пароль>\"";
+constexpr char PasswordsFail[] = "Пароли админов не сработают";
+constexpr char NamesKicked[] = "сервер кикнет";
+
+INSTANTIATE_TEST_SUITE_P(CoreCfg, PassInfoVarProblemTable, ::testing::Values(
+    PassInfoVarProblemRow{"KeySetNothingToSay", "\"Core\"\n{\n\"PassInfoVar\" \"_pw\"\n}\n", true, true, {}, {}},
+    PassInfoVarProblemRow{"NoAdminNeedsAKey", StockCoreCfg, false, false, {}, {}},
+    PassInfoVarProblemRow{"StockValueWithPasswordAdmins", StockCoreCfg, true, false,
+                          {"«_password»", PasswordsFail, TheRemedy, WhatThePlayerTypes}, {NamesKicked}},
+    PassInfoVarProblemRow{"MissingSettingWithNameAdmins", "\"Core\"\n{\n}\n", false, true,
+                          {"нет настройки PassInfoVar", NamesKicked, TheRemedy}, {PasswordsFail}},
+    PassInfoVarProblemRow{"EmptyValueWithBoth", "\"Core\"\n{\n\"PassInfoVar\" \"\"\n}\n", true, true,
+                          {"пустое значение", PasswordsFail, NamesKicked}, {}}),
+    [](const ::testing::TestParamInfo<PassInfoVarProblemRow>& info) { return std::string(info.param.name); });
 
 // The stock admin_groups.cfg, as SourceMod ships it.
 constexpr char StockGroups[] =

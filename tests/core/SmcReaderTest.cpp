@@ -35,8 +35,8 @@ std::string Render(const std::vector<SmcEvent>& events)
         if (!out.empty())
             out += " | ";
         switch (event.type) {
-        case SmcEvent::Type::SectionStart: out += "{" + Visible(event.name); break;
-        case SmcEvent::Type::KeyValue: out += Visible(event.name) + "=" + Visible(event.value); break;
+        case SmcEvent::Type::SectionStart: out.append("{").append(Visible(event.name)); break;
+        case SmcEvent::Type::KeyValue: out.append(Visible(event.name)).append("=").append(Visible(event.value)); break;
         case SmcEvent::Type::SectionEnd: out += "}"; break;
         }
     }
