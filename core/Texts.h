@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmarot {
@@ -260,5 +261,62 @@ inline constexpr char NoFlagsText[] = "без флагов";
 inline constexpr char GroupsText[] = "группы ";
 inline constexpr char WithPasswordText[] = "с паролем";
 inline constexpr char WithoutPasswordText[] = "без пароля";
+
+// Reading the server's files beside admins_simple.ini, and what the check says about core.cfg.
+// The program only reads core.cfg: what to change there the user does himself.
+inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
+inline constexpr char SuggestedPassInfoVar[] = "_pw";
+
+// What the player types in the game's console so that the server sees his password under `key`.
+inline std::string SetinfoCommand(const std::string& key, const std::string& password)
+{
+    return "setinfo \"" + key + "\" \"" + password + "\"";
+}
+
+// Why the server has no password key: the setting is missing (`written` empty), empty, or the
+// stock "_password", which SourceMod takes for no key at all.
+inline std::string PassInfoVarNotSetText(const std::optional<std::string>& written)
+{
+    if (!written)
+        return "В core.cfg нет настройки PassInfoVar.";
+    if (written->empty())
+        return "В core.cfg у PassInfoVar пустое значение.";
+    return "В core.cfg у PassInfoVar осталось значение «" + *written +
+           "», а его SourceMod считает незаданным.";
+}
+
+inline constexpr char PasswordAdminsUnusedText[] =
+    "Пароли админов не сработают: админ с паролем не получит прав.";
+inline constexpr char NameAdminsKickText[] =
+    "Админы по нику не получат прав, а любого игрока, который возьмёт такой ник, сервер кикнет.";
+
+// What to change in core.cfg, and what the player then types.
+inline std::string PassInfoVarRemedyText()
+{
+    return std::string("Впишите в core.cfg, в раздел \"Core\", строку \"PassInfoVar\" \"") + SuggestedPassInfoVar +
+           "\" и перезапустите сервер: core.cfg читается только при запуске. Или, до перезапуска, наберите "
+           "в консоли сервера: sm config PassInfoVar " + SuggestedPassInfoVar + "\nПотом игрок перед входом на сервер "
+           "набирает в консоли игры: " + SetinfoCommand(SuggestedPassInfoVar, "<пароль>");
+}
+
+// The whole warning, for a list with admins that have a password, or name admins, or both.
+inline std::string PassInfoVarWarning(const std::optional<std::string>& written, bool passwordAdmins,
+                                      bool nameAdmins)
+{
+    std::string text = PassInfoVarNotSetText(written);
+    if (passwordAdmins)
+        text.append("\n").append(PasswordAdminsUnusedText);
+    if (nameAdmins)
+        text.append("\n").append(NameAdminsKickText);
+    return text.append("\n").append(PassInfoVarRemedyText());
+}
+
+// A syntax error in a server file: the line, and the server's own words for it.
+inline std::string ServerFileSyntaxErrorText(const std::string& fileName, std::size_t line,
+                                             const std::string& serverMessage)
+{
+    return "В файле " + fileName + " ошибка в строке " + std::to_string(line) + " (SourceMod пишет: «" +
+           serverMessage + "»): всё, что после неё, сервер не читает.";
+}
 
 }  // namespace velmarot
