@@ -398,13 +398,20 @@ private:
         const bool existing = found != known_.end();
         Building fresh;
         Building& admin = existing ? admins_[found->second] : fresh;
-        if (!ApplyFlags(line, fields, admin, !existing))
+        SimpleLineChange change;
+        change.line = line;
+        if (!ApplyFlags(line, fields, admin, !existing, change)) {
+            if (existing && change.immunity)
+                admin.admin.changes.push_back(std::move(change));
             return;
+        }
         if (fields.fields.size() > 2) {
             admin.admin.password = fields.fields[2].text;
             admin.admin.hasPassword = !admin.admin.password.empty();
+            change.password = admin.admin.password;
         }
         admin.admin.lines.push_back(line);
+        admin.admin.changes.push_back(std::move(change));
         if (existing) {
             Problem(line, RepeatedAdminProblem(admin.admin.lines.front(), Outcome(admin)));
             return;
@@ -422,7 +429,7 @@ private:
     }
 
     // The flags field: an immunity number, then a group or flag letters. False when the line stops.
-    bool ApplyFlags(int line, const LineFields& fields, Building& admin, bool newAdmin)
+    bool ApplyFlags(int line, const LineFields& fields, Building& admin, bool newAdmin, SimpleLineChange& change)
     {
         const std::string& field = fields.fields[1].text;
         const ServerNumber number = ReadServerNumber(field, context_.system);
@@ -430,20 +437,28 @@ private:
         const auto immunity = static_cast<std::uint32_t>(number.value);
         if (number.consumed > 0) {
             admin.admin.immunity = immunity;
+            change.immunity = immunity;
             CheckImmunityText(line, std::string_view(field).substr(0, number.consumed), immunity);
             if (at < field.size() && field[at] == ':')
                 ++at;
         }
-        if (at < field.size() && field[at] == '@')
-            return JoinGroup(line, field.substr(at + 1), fields, admin, newAdmin);
+        if (at < field.size() && field[at] == '@') {
+            const std::string group = field.substr(at + 1);
+            if (!JoinGroup(line, group, fields, admin, newAdmin))
+                return false;
+            change.group = group;
+            return true;
+        }
         std::string invalid;
         bool dollarAfterNumber = false;
         for (; at < field.size(); ++at) {
             const char c = field[at];
             if (c == '$' && immunity == 0) {
                 admin.admin.immunity = 1;
+                change.immunity = 1;
             } else if (DefaultFlagLetters.find(c) != std::string_view::npos) {
                 admin.flags[static_cast<std::size_t>(c - 'a')] = true;
+                change.flags += c;
             } else {
                 dollarAfterNumber = dollarAfterNumber || c == '$';
                 invalid += (invalid.empty() ? "" : ", ") + ByteName(c);

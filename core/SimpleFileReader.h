@@ -12,6 +12,17 @@
 
 namespace velmarot {
 
+// What one line did to its admin, in the order SourceMod applies it. SourceMod keeps the admins of
+// admins.cfg and of this file in one cache, so the same lines change an admin admins.cfg made.
+struct SimpleLineChange {
+    int line = 0;
+    std::optional<std::uint32_t> immunity;  // set by the number the flags field starts with, or by "$"
+    std::string flags;                      // the letters it added
+    std::optional<std::string> group;       // the group it joined, which raises the immunity
+    std::optional<std::string> password;    // the third field, when there was one
+    bool operator==(const SimpleLineChange&) const = default;
+};
+
 struct ServerAdmin {
     AuthMethod method = AuthMethod::Name;
     std::string identity;  // what is bound: the Steam key "Y:Z", the address, the name
@@ -22,6 +33,7 @@ struct ServerAdmin {
     bool hasPassword = false;
     std::string password;  // as SourceMod keeps it, to compare; no report shows it
     std::vector<int> lines;  // every line, as an editor numbers them, that made or changed it
+    std::vector<SimpleLineChange> changes;  // admins_simple.ini's lines: each one's own part
     bool operator==(const ServerAdmin&) const = default;
 };
 

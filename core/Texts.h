@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmarot {
 
@@ -317,6 +318,132 @@ inline std::string ServerFileSyntaxErrorText(const std::string& fileName, std::s
 {
     return "В файле " + fileName + " ошибка в строке " + std::to_string(line) + " (SourceMod пишет: «" +
            serverMessage + "»): всё, что после неё, сервер не читает.";
+}
+
+// What the check finds in admins.cfg, where the server takes much in silence.
+inline std::string AdminsGluedToBraceProblem(const std::string& glued)
+{
+    return "«" + glued + "» без пробела перед скобкой: SourceMod читает имя раздела дальше скобки, не находит "
+           "раздела Admins и не загружает из файла ни одного админа, ничего не записав в журнал. "
+           "Поставьте пробел или перенос строки перед «{».";
+}
+
+inline std::string NotAdminsSectionProblem(const std::string& name)
+{
+    return "Раздел «" + name + "» SourceMod пропустит со всем содержимым: админов он читает только из "
+           "раздела \"Admins\" (большие и маленькие буквы различаются).";
+}
+
+inline std::string NestedInAdminProblem(const std::string& name)
+{
+    return "Раздел «" + name + "» внутри админа SourceMod пропустит со всем содержимым.";
+}
+
+inline std::string PairInsideAdminsProblem(const std::string& key)
+{
+    return "Ключ «" + key + "» стоит прямо в разделе Admins, вне админа: SourceMod его пропустит.";
+}
+
+inline std::string UnknownAdminKeyProblem(const std::string& key)
+{
+    return "Ключа «" + key + "» SourceMod не знает и пропустит его. Ключи админа: auth, identity, "
+           "password, group, flags, immunity, маленькими буквами.";
+}
+
+inline std::string ValueGluedToBraceProblem(const std::string& key, const std::string& glued)
+{
+    return "Значение «" + glued + "» ключа «" + key + "» без кавычек вплотную к скобке: SourceMod "
+           "читает его дальше скобки, до конца файла, и админ получит не то, что написано. "
+           "Возьмите значение в кавычки и перенесите скобку на свою строку.";
+}
+
+// `cr`: the tail is the CR of a CR LF line, which only a Linux server keeps.
+inline std::string UnquotedValueTailProblem(const std::string& key, const std::string& value, bool cr)
+{
+    return "Значение ключа «" + key + "» без кавычек после ключа в кавычках: SourceMod берёт его до конца "
+           "строки, " + (cr ? std::string("с байтом CR от конца строки CR LF (на сервере Linux)")
+                            : std::string("с пробелами после него")) +
+           ", и получит не «" + value + "». Возьмите значение в кавычки: \"" + value + "\".";
+}
+
+inline std::string UnknownAdminGroupProblem(const std::string& group)
+{
+    return "Группы «" + group + "» нет в admin_groups.cfg: SourceMod её пропустит, админ в неё не войдёт. "
+           "Проверьте имя группы: большие и маленькие буквы различаются.";
+}
+
+inline std::string AdminWithoutAuthOrIdentityProblem(const std::string& name)
+{
+    return "У админа «" + name + "» нет auth или identity: SourceMod его не создаст. Нужны оба ключа, "
+           "например \"auth\" \"steam\" и \"identity\" \"STEAM_0:1:234567\".";
+}
+
+inline std::string RepeatedAdminSectionProblem(int firstLine, const std::string& outcome)
+{
+    return "Этот админ уже есть в строке " + std::to_string(firstLine) +
+           ": SourceMod сложит разделы в одного админа (имя остаётся первое, флаги и группы добавляются, "
+           "иммунитет берётся больший, пароль — из последнего раздела, и раздел без пароля его стирает). "
+           "Итог: " + outcome + ".";
+}
+
+inline std::string ImmunityNotNumberProblem(const std::string& written)
+{
+    return "Иммунитет «" + written + "» — не число: SourceMod прочтёт 0. Пишите число от 0 до 99.";
+}
+
+inline std::string ImmunityIgnoredProblem(const std::string& written)
+{
+    return "Иммунитет «" + written + "» в admins.cfg SourceMod пропустит: число отрицательное или не "
+           "меньше 2147483648 (admins_simple.ini такое число принял бы). Пишите число от 0 до 99.";
+}
+
+inline std::string AddressWithMarkProblem(const std::string& written)
+{
+    return "«" + written + "»: в admins.cfg IP-адрес пишется без «!», а с ним SourceMod не совпадёт "
+           "ни с одним игроком. Напишите " + written.substr(1) + ".";
+}
+
+// `admin` is the admin being read when the error came, with the line of its name.
+inline std::string AdminsCfgSyntaxErrorProblem(const std::string& serverMessage,
+                                               const std::optional<std::string>& admin, int adminLine)
+{
+    std::string text = "Ошибка разбора (SourceMod пишет: «" + serverMessage +
+                       "»): здесь SourceMod перестаёт читать admins.cfg, и все админы после этого места теряются";
+    if (admin)
+        text += ", и админ «" + *admin + "» из строки " + std::to_string(adminLine) + " тоже";
+    return text + ". admins_simple.ini он всё равно прочтёт.";
+}
+
+inline std::string IgnoredAfterBindFailureProblem(int failedLine)
+{
+    return "SourceMod пропустит этого админа молча: перед ним, в строке " + std::to_string(failedLine) +
+           ", админ, которого не удалось создать, и после такого SourceMod не читает ни одного админа файла.";
+}
+
+// `authTail`: the auth ends in a blank or CR; `lost`: the admins after it the server then ignores.
+inline std::string BindFailureProblem(const std::string& auth, const std::string& identity, bool methodKnown,
+                                      bool authTail, const std::vector<std::string>& lost)
+{
+    std::string text = "SourceMod не сможет привязать auth «" + auth + "» к identity «" + identity + "»: ";
+    if (authTail)
+        text += "в auth лишний пробел или CR в конце (значение без кавычек). ";
+    else if (!methodKnown)
+        text += "auth бывает только steam, ip или name, маленькими буквами. ";
+    else
+        text += "такого Steam ID он не узнаёт (пишите STEAM_0:1:234567, [U:1:469135] или SteamID64). ";
+    if (lost.empty())
+        return text + "Админ не создастся.";
+    text += "Из-за ошибки SourceMod этот админ не создастся, и все админы после него в файле пропадут молча (" +
+            std::to_string(lost.size()) + "): ";
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        text += (i ? ", «" : "«") + lost[i] + "»";
+    return text + ".";
+}
+
+inline std::string NameAdminWithoutPasswordProblem(const std::string& name)
+{
+    return "Админ по нику «" + name + "» без пароля: SourceMod не даст ему прав и выкинет с сервера любого, кто "
+           "возьмёт этот ник. Добавьте \"password\" и задайте PassInfoVar в core.cfg.";
 }
 
 }  // namespace velmarot
