@@ -446,4 +446,58 @@ inline std::string NameAdminWithoutPasswordProblem(const std::string& name)
            "возьмёт этот ник. Добавьте \"password\" и задайте PassInfoVar в core.cfg.";
 }
 
+// The check of a whole configs folder.
+inline std::string ServerFileMissingText(const std::string& fileName)
+{
+    return "Файла " + fileName + " в папке нет.";
+}
+
+inline std::string ImmunityGroupNotFoundProblem(const std::string& group, const std::string& named)
+{
+    return "Иммунитет группы «" + group + "» ссылается на группу «" + named + "», а её нет: SourceMod это пропустит.";
+}
+
+inline std::string AlsoInAdminsCfgProblem(int adminsCfgLine, const std::string& outcome)
+{
+    return "Этот админ есть и в admins.cfg (строка " + std::to_string(adminsCfgLine) +
+           "): SourceMod сделает из них одного (флаги и группы добавляются, иммунитет из числа в этом файле "
+           "заменяет прежний, пароль из третьего поля заменяет прежний). Итог: " + outcome + ".";
+}
+
+inline std::string FolderProblemsFoundText(std::size_t problems)
+{
+    if (problems == 0)
+        return "Замечаний к файлам нет.";
+    return "Замечаний к файлам: " + std::to_string(problems) + ".";
+}
+
+inline std::string FileProblemLineText(const std::string& fileName, int line, const std::string& text)
+{
+    return line > 0 ? fileName + ", строка " + std::to_string(line) + ": " + text : fileName + ": " + text;
+}
+
+inline std::string FlagsWithGroupsText(const std::string& flags)
+{
+    return "; с группами флаги " + flags;
+}
+
+inline std::string LinesText(const std::string& fileName, const std::vector<int>& lines)
+{
+    std::string text = fileName + (lines.size() == 1 ? ", строка " : ", строки ");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(lines[i]);
+    return text;
+}
+
+// Where an admin came from: "(admins.cfg, строка 3; admins_simple.ini, строки 1, 4)".
+inline std::string AdminSourcesText(const std::vector<int>& adminsCfgLines, const std::vector<int>& simpleFileLines)
+{
+    std::string text;
+    if (!adminsCfgLines.empty())
+        text += LinesText("admins.cfg", adminsCfgLines);
+    if (!simpleFileLines.empty())
+        text += (text.empty() ? "" : "; ") + LinesText("admins_simple.ini", simpleFileLines);
+    return "(" + text + ")";
+}
+
 }  // namespace velmarot
