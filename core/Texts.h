@@ -500,4 +500,60 @@ inline std::string AdminSourcesText(const std::vector<int>& adminsCfgLines, cons
     return "(" + text + ")";
 }
 
+// Why an admin is not added to admins.cfg.
+inline constexpr char CfgNameField[] = "Ник";
+inline constexpr char CfgIdentityField[] = "Steam ID, IP-адрес или ник игрока";
+inline constexpr char CfgPasswordField[] = "Пароль";
+inline constexpr char CfgGroupField[] = "Имя группы";
+inline constexpr char CfgNameEmptyRefusal[] = "Введите ник админа: им называется его раздел в admins.cfg.";
+inline constexpr char CfgIdentityEmptyRefusal[] = "Введите Steam ID, IP-адрес или ник игрока.";
+inline constexpr char CfgFlagsRefusal[] = "SourceMod знает не все эти флаги. Флаги — это буквы от a до t и z.";
+inline constexpr char CfgNotReadBackRefusal[] =
+    "Записанного так админа SourceMod прочёл бы не таким, как он введён, поэтому файл не изменён.";
+
+inline std::string CfgFieldNulRefusal(const std::string& field)
+{
+    return field + ": в нём нулевой байт, на нём SourceMod обрежет текст. Уберите его.";
+}
+
+inline std::string CfgFieldCtrlZRefusal(const std::string& field)
+{
+    return field + ": в нём байт Ctrl-Z, на нём сервер Windows считает файл законченным. Уберите его.";
+}
+
+inline std::string CfgFieldBackslashEndRefusal(const std::string& field)
+{
+    return field + " кончается обратной косой чертой «\\»: в admins.cfg SourceMod примет кавычку за ней за часть "
+           "текста, и файл сломается. Уберите её или допишите что-нибудь после неё.";
+}
+
+inline std::string CfgFieldTooLongRefusal(const std::string& field)
+{
+    return field + " длиннее 63 байт: SourceMod прочтёт его не полностью. Сократите его.";
+}
+
+inline std::string CfgGroupTwiceRefusal(const std::string& group)
+{
+    return "Группа «" + group + "» выбрана дважды.";
+}
+
+inline std::string CfgSyntaxErrorRefusal(int line)
+{
+    return "В admins.cfg ошибка разбора в строке " + std::to_string(line) +
+           ": SourceMod не дочитает файл до нового админа. Сначала исправьте её.";
+}
+
+inline std::string CfgBindFailureRefusal(int line)
+{
+    return "В admins.cfg в строке " + std::to_string(line) +
+           " админ, которого SourceMod не сможет создать, и всех админов после него он пропускает: новый "
+           "админ тоже пропал бы. Сначала исправьте его.";
+}
+
+inline std::string CfgSameIdentityRefusal(int line)
+{
+    return "Этот админ уже есть в admins.cfg, в строке " + std::to_string(line) +
+           ": SourceMod сложил бы разделы, и вышел бы не тот админ, что введён. Измените его там.";
+}
+
 }  // namespace velmarot
