@@ -79,6 +79,15 @@ std::string Escaped(std::string_view value)
     return out;
 }
 
+// Built by appends: the cross compiler's -O3 misreads a concatenation around a temporary as an overlap.
+std::string InQuotes(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
+
 std::optional<AuthMethod> MethodNamed(std::string_view auth)
 {
     if (auth == "steam")
@@ -241,8 +250,7 @@ private:
         if (value.empty() || !IsWhitespace(value.back()))
             return;
         const std::string_view raw = RawLine(event.line);
-        if (raw.find("\"" + Escaped(value) + "\"") != std::string_view::npos
-            || raw.find("\"" + value + "\"") != std::string_view::npos)
+        if (raw.find(InQuotes(Escaped(value))) != std::string_view::npos || raw.find(InQuotes(value)) != std::string_view::npos)
             return;
         const bool cr = value.back() == '\r';
         std::string shown = value;
