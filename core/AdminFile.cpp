@@ -1,25 +1,47 @@
 // Writing admins_simple.ini so that a failure at any step, or the program killed at any moment,
 // leaves the old file whole: a complete new file renamed over it, one line added to the file
 // this run wrote, or, where the file must be written in place, its old content kept aside first.
-// Every press holds the folder's lock, so two copies of the program take turns. Line feeds are
-// stored as CR LF on every platform.
+// Every press holds the folder's lock, so two copies of the program take turns. A new file's line
+// feeds are stored as CR LF on every platform; a file added to keeps its own line ending.
 #include "core/AdminFile.h"
 
+#include <string_view>
 #include <utility>
 
 namespace velmarot {
 namespace {
 
-std::string WithCrLf(const AdminLine& line)
+constexpr char CrLf[] = "\r\n";
+
+std::string WithEnding(const AdminLine& line, const std::string& ending)
 {
     std::string bytes;
-    bytes.reserve(line.size() + 2);
+    bytes.reserve(line.size() + ending.size());
     for (char c : line) {
         if (c == '\n')
-            bytes += '\r';
-        bytes += c;
+            bytes += ending;
+        else
+            bytes += c;
     }
     return bytes;
+}
+
+// As the file's first line ends; a file with no line feed yet gets what a new file has.
+std::string LineEndingOf(std::string_view content)
+{
+    const std::size_t feed = content.find('\n');
+    if (feed == std::string_view::npos || (feed > 0 && content[feed - 1] == '\r'))
+        return CrLf;
+    return "\n";
+}
+
+// The old bytes, each kept, then the line on a line of its own.
+std::string AddedTo(const std::string& old, const AdminLine& line, const std::string& ending)
+{
+    std::string bytes = old;
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += ending;
+    return bytes + WithEnding(line, ending);
 }
 
 std::string BackupName()
@@ -124,9 +146,24 @@ std::optional<std::string> AdminFile::KeptCopyNote() const
     return KeptCopyText(*keptCopy_);
 }
 
-std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun)
+std::optional<std::string> AdminFile::Content()
 {
-    const std::string bytes = WithCrLf(line);
+    const FileResult<FileInfo> info = files_.Inspect(path_);
+    if (!info || info.value->kind != FileKind::Regular)
+        return std::nullopt;
+    FileResult<std::string> content = files_.ReadAll(path_);
+    return content ? std::move(content.value) : std::nullopt;
+}
+
+void AdminFile::Retarget(std::string path)
+{
+    path_ = std::move(path);
+    written_.reset();
+    keptCopy_.reset();
+}
+
+std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun, OldAdmins old)
+{
     if (!firstOfRun && !written_)
         return ChangedByAnotherProgramMessage;
     std::string target;
@@ -143,9 +180,35 @@ std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfR
         return FailureMessage(*refusal);
     RemoveStrayTemporaries(target);
     if (!firstOfRun)
-        return Append(bytes);
+        return Append(WithEnding(line, lineEnding_));
     keptCopy_.reset();
-    return ReplaceWith(target, bytes);
+    if (old == OldAdmins::Keep)
+        return AddTo(target, line);
+    Refusal refusal = ReplaceWith(target, WithEnding(line, CrLf));
+    if (!refusal)
+        lineEnding_ = CrLf;
+    return refusal;
+}
+
+// The whole new content, the old bytes and the line, takes the old file's place as a replace
+// would, so adding is just as safe.
+AdminFile::Refusal AdminFile::AddTo(const std::string& target, const AdminLine& line)
+{
+    const FileResult<FileInfo> info = files_.Inspect(target);
+    if (!info)
+        return FailureMessage(info.error);
+    std::string old;
+    if (info.value->kind == FileKind::Regular) {
+        FileResult<std::string> read = files_.ReadAll(target);
+        if (!read)
+            return FailureMessage(read.error);
+        old = std::move(*read.value);
+    }
+    const std::string ending = LineEndingOf(old);
+    Refusal refusal = ReplaceWith(target, AddedTo(old, line, ending));
+    if (!refusal)
+        lineEnding_ = ending;
+    return refusal;
 }
 
 AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::string& bytes)

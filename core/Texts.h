@@ -3,7 +3,9 @@
 // Texts that need a number or a name filled in are functions beside the constants.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmarot {
@@ -55,5 +57,66 @@ inline constexpr char KeptCopyAt[] = "Прежнее содержимое фай
 inline constexpr char ChangedByAnotherProgramMessage[] =
     "Не удалось записать файл admins_simple.ini: его изменила другая программа. "
     "Начните заново (меню «Заново!»).";
+
+// A file that already holds admins, the file commands, and what the server needs of the file.
+inline constexpr char OldAdminsCaption[] = "В файле уже есть админы";
+inline constexpr char AddAnswer[] = "Добавить";
+inline constexpr char ReplaceAnswer[] = "Заменить";
+inline constexpr char CancelAnswer[] = "Отмена";
+
+// "1 строка", "3 строки", "11 строк": the count with the noun in its Russian form.
+inline std::string LineCountText(std::size_t count)
+{
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const char* noun = "строк";
+    if (last == 1 && lastTwo != 11)
+        noun = "строка";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        noun = "строки";
+    return std::to_string(count) + " " + noun;
+}
+
+// The question before the first admin of a run goes into a file that holds admins.
+inline std::string OldAdminsQuestion(const std::string& path, std::size_t adminLines, const std::string& backupName)
+{
+    return "В файле " + path + " уже есть админы (" + LineCountText(adminLines) +
+           "). Добавить новых админов в конец файла или заменить файл? Прежний файл в любом случае "
+           "сохранится как " + backupName + ".";
+}
+
+inline std::string CheckReportTitle(const std::string& path)
+{
+    return "Проверка файла " + path;
+}
+inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
+inline std::string FileReadReport(const std::string& path, std::size_t bytes)
+{
+    return "Файл " + path + " прочитан, размер в байтах: " + std::to_string(bytes) + ".";
+}
+
+// How the server takes the finished file up.
+inline constexpr char ServerTakesItUpMessage[] =
+    "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
+    "сервера (админу в игре для этой команды нужен флаг d).";
+
+// The stock key, which the server counts as no key at all: no password is ever checked with it.
+inline constexpr char StockPassInfoVar[] = "_password";
+inline constexpr char SuggestedPassInfoVar[] = "_pw";
+
+// What a nick-and-password admin needs of the server: a key of its own in core.cfg, unless the
+// check of the server's core.cfg found one, and the line the player types before joining.
+inline std::string PasswordNotice(const std::optional<std::string>& knownKey, const std::string& password)
+{
+    const bool keyWorks = knownKey && !knownKey->empty() && *knownKey != StockPassInfoVar;
+    const std::string key = keyWorks ? *knownKey : std::string(SuggestedPassInfoVar);
+    std::string notice;
+    if (!keyWorks)
+        notice = "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
+                 "значение PassInfoVar \"_password\" заменено на другое, например \"" + key +
+                 "\". Сервер читает core.cfg только при запуске: после замены перезапустите его.\n";
+    return notice + "Перед входом на сервер админ вводит в консоли игры:\nsetinfo \"" + key + "\" \"" +
+           password + "\"";
+}
 
 }  // namespace velmarot

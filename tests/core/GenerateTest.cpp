@@ -349,6 +349,7 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);  // a new file each time: no question of the last one's admins
         StartRun(1);
         view.messages.clear();
         DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
@@ -363,6 +364,7 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
     testing::WriteFileBytes(file, "old line\r\n");
     StartRun(3);
 
+    view.answers = {1};  // replace the file
     DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {testing::AllPrivilegesBox});
     Press();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:234567\" \"99:z\"\r\n");
@@ -380,10 +382,13 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"Brelk\" \"10:abk\" \"GoRRi7aX\"\r\n");
     EXPECT_EQ(view.messages, (std::vector<ShownMessage>{
+                                 {"plain", PasswordNotice(std::nullopt, "GoRRi7aX"), ""},
                                  {"plain", "Файл admins_simple.ini сгенерирован!\n" + adminFile.FullPath(), ""},
-                                 {"plain", "Поместите его в папку Server/cstrike/addons/sourcemod/configs/", ""},
+                                 {"plain", std::string("Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n")
+                                               + ServerTakesItUpMessage, ""},
                              }));
-    EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true}));
+    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true, true}));
     EXPECT_FALSE(view.Enabled(Control::GenerateButton));
     EXPECT_EQ(state.AdminsWritten, 3);
 }
@@ -437,7 +442,7 @@ TEST_F(GenerateTest, TheFinishedRunSaysWhereTheOldListWentWhenTheFileWasWrittenI
     EXPECT_EQ(ReadFileBytes(kept), "\"STEAM_0:1:1\" \"z\"\r\n");
 }
 
-TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
+TEST_F(GenerateTest, NewRunAskedToReplaceTruncatesOnItsFirstAdmin)
 {
     StartRun(3);
     DescribeSteamAdmin();
@@ -447,6 +452,7 @@ TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
     ASSERT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"99:z\"\r\n\"STEAM_0:1:1\" \"99:z\"\r\n");
 
     StartRun(1);  // the run of three was left after two admins
+    view.answers = {1};  // the file holds the last run's admins: replace it
     DescribeAdmin(AdminMode::IpAddress, "x", "10.0.0.1", "", {1});
     view.ClickCheckBox(1);  // the flags were gone through, and none is left ticked
     Press();
@@ -476,6 +482,9 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
     EXPECT_TRUE(state.NickPlaceholderArmed);
     EXPECT_EQ(state.AdminsWritten, 1);
 
+    // What the server needs for the password, told once the admin is written.
+    EXPECT_EQ(view.messages, (std::vector<ShownMessage>{{"plain", PasswordNotice(std::nullopt, "secret"), ""}}));
+    view.messages.clear();
     Press();
     EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
     EXPECT_EQ(state.AdminsWritten, 1);
