@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -626,6 +627,180 @@ TEST_F(GenerateTest, WriteStoppedHalfwayLeavesNoHalfLine)
     EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
 }
 #endif
+
+// The question before a run's first admin: only when the file holds admins, once a run.
+class OldAdminsTest : public GenerateTest {
+protected:
+    const std::string OldAdmin = "\"STEAM_0:1:9\" \"z\"\n";
+    const std::string NewAdmin = "\"STEAM_0:1:1\" \"99:z\"\n";
+};
+
+TEST_F(OldAdminsTest, IsAskedOnlyWhenTheFileHoldsAdmins)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::string> content;
+        std::optional<std::string> lines;  // as the question counts them, when it is asked
+    };
+    const Row rows[] = {
+        {"no file", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blank lines", " \r\n\t\n\r\n", std::nullopt},
+        {"comments", "// admins\r\n  ; none yet\n", std::nullopt},
+        {"one admin", "// admins\r\n\"STEAM_0:1:9\" \"z\"\r\n", "1 строка"},
+        {"three admins", "a\nb\nc", "3 строки"},
+        {"eleven admins", "x\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx\n", "11 строк"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        if (row.content)
+            testing::WriteFileBytes(file, *row.content);
+        view.questions.clear();
+        view.messages.clear();
+        StartRun(1);
+        DescribeSteamAdmin();
+        Press();
+        ASSERT_EQ(view.questions.size(), row.lines ? 1u : 0u);
+        EXPECT_EQ(state.AdminsWritten, 1);
+        if (!row.lines)
+            continue;
+        const testing::AskedQuestion& asked = view.questions[0];
+        EXPECT_EQ(asked.text, "В файле " + file + " уже есть админы (" + *row.lines
+                                  + "). Добавить новых админов в конец файла или заменить файл? Прежний "
+                                    "файл в любом случае сохранится как admins_simple.ini.bak.");
+        EXPECT_EQ(asked.caption, "В файле уже есть админы");
+        EXPECT_EQ(asked.answers, (std::vector<std::string>{"Добавить", "Заменить", "Отмена"}));
+        EXPECT_EQ(asked.defaultAnswer, 0u);
+        EXPECT_EQ(asked.afterMessages, 0u);
+    }
+}
+
+TEST_F(OldAdminsTest, EachAnswerAddsReplacesOrGoesBack)
+{
+    const std::string crLf = "\"STEAM_0:1:1\" \"99:z\"\r\n";
+    struct Row {
+        const char* name;
+        std::optional<std::size_t> answer;
+        bool written;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"Enter adds", 0, true, OldAdmin + NewAdmin + NewAdmin},
+        {"replace", 1, true, crLf + crLf},
+        {"cancel", 2, false, OldAdmin},
+        {"Esc", std::nullopt, false, OldAdmin},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::WriteFileBytes(file, OldAdmin);
+        std::filesystem::remove(file + ".bak");
+        view.questions.clear();
+        view.messages.clear();
+        view.answers = {row.answer};
+        StartRun(2);
+        DescribeSteamAdmin();
+        Press();
+        if (!row.written) {
+            // Back to the form as it was: nothing written, nothing counted, the admin still there.
+            EXPECT_EQ(FileBytes(), row.bytes);
+            EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+            EXPECT_EQ(state.AdminsWritten, 0);
+            EXPECT_TRUE(view.messages.empty());
+            EXPECT_TRUE(view.Visible(Control::FlagGroup));
+            EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:1:1");
+            EXPECT_EQ(view.Text(Control::GenerateButton), NextAdminCaption);
+            continue;
+        }
+        DescribeSteamAdmin();
+        Press();
+        EXPECT_EQ(view.questions.size(), 1u);  // once a run
+        EXPECT_EQ(FileBytes(), row.bytes);
+        EXPECT_EQ(ReadFileBytes(file + ".bak"), OldAdmin);
+        EXPECT_EQ(state.AdminsWritten, 2);
+    }
+}
+
+// Going back asks again on the next press; so does the next run, which finds this run's admins.
+TEST_F(OldAdminsTest, IsAskedAgainAfterGoingBackAndOnTheNextRun)
+{
+    testing::WriteFileBytes(file, OldAdmin);
+    view.answers = {std::nullopt, 0};
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    Press();
+    EXPECT_EQ(view.questions.size(), 2u);
+    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin);
+
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    EXPECT_EQ(view.questions.size(), 3u);
+    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin + NewAdmin);
+}
+
+// After the write, once a run: the key core.cfg must name and what the player types.
+TEST_F(GenerateTest, APasswordAdminIsToldWhatTheServerNeedsOnceARun)
+{
+    const std::string advice =
+        "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg значение "
+        "PassInfoVar \"_password\" заменено на другое, например \"_pw\". Сервер читает core.cfg только при "
+        "запуске: после замены перезапустите его.\n";
+    const std::string typed = "Перед входом на сервер админ вводит в консоли игры:\nsetinfo \"";
+    struct Row {
+        const char* name;
+        std::optional<std::string> key;
+        std::vector<AdminMode> modes;
+        std::vector<std::string> notices;
+    };
+    const Row rows[] = {
+        {"two password admins", std::nullopt, {AdminMode::SteamId, AdminMode::NickPassword, AdminMode::NickPassword},
+         {advice + typed + "_pw\" \"pw1\""}},
+        {"no password admin", std::nullopt, {AdminMode::SteamId, AdminMode::IpAddress}, {}},
+        {"the server's key", "_pwd", {AdminMode::NickPassword}, {typed + "_pwd\" \"pw0\""}},
+        {"the stock key", "_password", {AdminMode::NickPassword}, {advice + typed + "_pw\" \"pw0\""}},
+        {"an empty key", "", {AdminMode::NickPassword}, {advice + typed + "_pw\" \"pw0\""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        state.PassInfoVar = row.key;
+        const int total = static_cast<int>(row.modes.size());
+        for (int round = 0; round < 2; ++round) {  // and once again in the next run
+            StartRun(total);
+            view.messages.clear();
+            view.answers = {1};
+            for (int n = 0; n < total; ++n) {
+                const AdminMode mode = row.modes[static_cast<std::size_t>(n)];
+                const std::string identity = mode == AdminMode::SteamId     ? "STEAM_0:1:1"
+                                             : mode == AdminMode::IpAddress ? "10.0.0.1"
+                                                                            : "pw" + std::to_string(n);
+                DescribeAdmin(mode, "Brelk", identity, "", {1});
+                Press();
+            }
+            ASSERT_EQ(state.AdminsWritten, total);
+            std::vector<std::string> notices;
+            for (const ShownMessage& shown : view.messages) {
+                if (shown.text.find("setinfo") != std::string::npos)
+                    notices.push_back(shown.text);
+            }
+            EXPECT_EQ(notices, row.notices);
+        }
+    }
+}
+
+TEST_F(GenerateTest, TheFinishedRunSaysHowTheServerTakesTheFileUp)
+{
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[1].text,
+              "Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
+              "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
+              "сервера (админу в игре для этой команды нужен флаг d).");
+}
 
 }  // namespace
 }  // namespace velmarot
