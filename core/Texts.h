@@ -105,18 +105,22 @@ inline constexpr char StockPassInfoVar[] = "_password";
 inline constexpr char SuggestedPassInfoVar[] = "_pw";
 
 // What a nick-and-password admin needs of the server: a key of its own in core.cfg, unless the
-// check of the server's core.cfg found one, and the line the player types before joining.
+// check of the server's core.cfg found one, and the line the player types before joining. With
+// the stock key the server checks no password and kicks whoever takes the nick.
 inline std::string PasswordNotice(const std::optional<std::string>& knownKey, const std::string& password)
 {
     const bool keyWorks = knownKey && !knownKey->empty() && *knownKey != StockPassInfoVar;
     const std::string key = keyWorks ? *knownKey : std::string(SuggestedPassInfoVar);
-    std::string notice;
-    if (!keyWorks)
-        notice = "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
-                 "значение PassInfoVar \"_password\" заменено на другое, например \"" + key +
-                 "\". Сервер читает core.cfg только при запуске: после замены перезапустите его.\n";
-    return notice + "Перед входом на сервер админ вводит в консоли игры:\nsetinfo \"" + key + "\" \"" +
-           password + "\"";
+    const std::string typed = "setinfo \"" + key + "\" \"" + password + "\"";
+    if (keyWorks)
+        return "Перед входом на сервер админ вводит в консоли игры:\n" + typed;
+    return "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
+           "значение PassInfoVar \"_password\" заменено на другое, например \"" + key +
+           "\". Пока там \"_password\", пароль не проверяется, а игрока с этим ником сервер выгоняет. "
+           "core.cfg сервер читает при запуске: после замены перезапустите его или введите в консоли "
+           "сервера sm config PassInfoVar \"" + key + "\".\n"
+           "Перед входом на сервер админ вводит в консоли игры (вместо " + key +
+           " — новое значение PassInfoVar):\n" + typed;
 }
 
 }  // namespace velmarot

@@ -745,8 +745,11 @@ TEST_F(GenerateTest, APasswordAdminIsToldWhatTheServerNeedsOnceARun)
 {
     const std::string advice =
         "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg значение "
-        "PassInfoVar \"_password\" заменено на другое, например \"_pw\". Сервер читает core.cfg только при "
-        "запуске: после замены перезапустите его.\n";
+        "PassInfoVar \"_password\" заменено на другое, например \"_pw\". Пока там \"_password\", пароль не "
+        "проверяется, а игрока с этим ником сервер выгоняет. core.cfg сервер читает при запуске: после замены "
+        "перезапустите его или введите в консоли сервера sm config PassInfoVar \"_pw\".\n"
+        "Перед входом на сервер админ вводит в консоли игры (вместо _pw — новое значение PassInfoVar):\n"
+        "setinfo \"";
     const std::string typed = "Перед входом на сервер админ вводит в консоли игры:\nsetinfo \"";
     struct Row {
         const char* name;
@@ -756,11 +759,11 @@ TEST_F(GenerateTest, APasswordAdminIsToldWhatTheServerNeedsOnceARun)
     };
     const Row rows[] = {
         {"two password admins", std::nullopt, {AdminMode::SteamId, AdminMode::NickPassword, AdminMode::NickPassword},
-         {advice + typed + "_pw\" \"pw1\""}},
+         {advice + "_pw\" \"pw1\""}},
         {"no password admin", std::nullopt, {AdminMode::SteamId, AdminMode::IpAddress}, {}},
         {"the server's key", "_pwd", {AdminMode::NickPassword}, {typed + "_pwd\" \"pw0\""}},
-        {"the stock key", "_password", {AdminMode::NickPassword}, {advice + typed + "_pw\" \"pw0\""}},
-        {"an empty key", "", {AdminMode::NickPassword}, {advice + typed + "_pw\" \"pw0\""}},
+        {"the stock key", "_password", {AdminMode::NickPassword}, {advice + "_pw\" \"pw0\""}},
+        {"an empty key", "", {AdminMode::NickPassword}, {advice + "_pw\" \"pw0\""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
