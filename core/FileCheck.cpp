@@ -2,6 +2,7 @@
 // report: for now what reading the file gave.
 #include "core/FileCheck.h"
 
+#include "core/FileFailure.h"
 #include "core/Texts.h"
 
 namespace velmarot {
@@ -19,6 +20,13 @@ bool MayHoldAnAdmin(std::string_view line)
         ++start;
     const std::string_view rest = line.substr(start);
     return !rest.empty() && !rest.starts_with("//") && !rest.starts_with(';');
+}
+
+// The writing table's reasons, but a refusal to read is not one to write.
+std::string CouldNotReadReport(const std::string& path, const FileError& error)
+{
+    const std::string reason = error.failure == FileFailure::PermissionDenied ? NoReadPermission : ReasonText(error);
+    return std::string(CouldNotReadFile).append(path).append(": ").append(reason);
 }
 
 }  // namespace
@@ -41,9 +49,16 @@ bool HoldsAdmins(std::string_view content)
 
 std::string CheckReport(const std::string& path, FileSystem& files)
 {
+    const FileResult<FileInfo> info = files.Inspect(path);
+    if (info && info.value->kind == FileKind::Missing)
+        return NoFileYetReport(path);
+    if (!info)
+        return CouldNotReadReport(path, info.error);
+    if (info.value->kind == FileKind::Folder)
+        return CouldNotReadReport(path, {FileFailure::Folder, 0});
     const FileResult<std::string> content = files.ReadAll(path);
     if (!content)
-        return std::string(CouldNotReadFile).append(path).append(": ").append(ReasonText(content.error));
+        return CouldNotReadReport(path, content.error);
     return FileReadReport(path, content.value->size());
 }
 

@@ -90,6 +90,11 @@ inline std::string CheckReportTitle(const std::string& path)
     return "Проверка файла " + path;
 }
 inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
+inline constexpr char NoReadPermission[] = "нет прав на чтение";
+inline std::string NoFileYetReport(const std::string& path)
+{
+    return "Файла " + path + " ещё нет: его создаст первый записанный админ.";
+}
 inline std::string FileReadReport(const std::string& path, std::size_t bytes)
 {
     return "Файл " + path + " прочитан, размер в байтах: " + std::to_string(bytes) + ".";
