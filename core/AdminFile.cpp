@@ -146,13 +146,17 @@ std::optional<std::string> AdminFile::KeptCopyNote() const
     return KeptCopyText(*keptCopy_);
 }
 
-std::optional<std::string> AdminFile::Content()
+AdminFile::Held AdminFile::Content()
 {
     const FileResult<FileInfo> info = files_.Inspect(path_);
-    if (!info || info.value->kind != FileKind::Regular)
-        return std::nullopt;
+    if (!info)
+        return {"", FailureMessage(info.error)};
+    if (info.value->kind != FileKind::Regular)
+        return {};
     FileResult<std::string> content = files_.ReadAll(path_);
-    return content ? std::move(content.value) : std::nullopt;
+    if (!content)
+        return {"", FailureMessage(content.error)};
+    return {std::move(*content.value), std::nullopt};
 }
 
 void AdminFile::Retarget(std::string path)

@@ -38,8 +38,13 @@ public:
     std::optional<std::string> Write(const AdminLine& line, bool firstOfRun,
                                      OldAdmins old = OldAdmins::Replace);
 
-    // What the file holds now; nothing when it is not a regular file or cannot be read.
-    std::optional<std::string> Content();
+    // What the file holds now: nothing when there is none or it is no regular file (a write
+    // refuses those itself with their reason); the whole message to show when it cannot be read.
+    struct Held {
+        std::string bytes;
+        std::optional<std::string> failure;
+    };
+    Held Content();
     // The next run writes to `path`; what this run wrote is no longer its business.
     void Retarget(std::string path);
     // The path the file was named by, as given.

@@ -96,14 +96,19 @@ std::string BackupNameOf(const std::string& path)
     return std::filesystem::path(path).filename().string() + BackupSuffix;
 }
 
-// Asked only when the file already holds admins; nothing when the user went back.
+// Asked only when the file already holds admins; nothing when the user went back, or when the
+// file could not be read, which is said.
 std::optional<OldAdmins> WhatToDoWithOldAdmins(EntryView& view, AdminFile& file)
 {
-    const std::optional<std::string> content = file.Content();
-    if (!content || !HoldsAdmins(*content))
+    const AdminFile::Held held = file.Content();
+    if (held.failure) {
+        view.MessageBox(*held.failure, ErrorCaption);
+        return std::nullopt;
+    }
+    if (!HoldsAdmins(held.bytes))
         return OldAdmins::Replace;
     const std::vector<std::string> answers = {AddAnswer, ReplaceAnswer, CancelAnswer};
-    const std::string question = OldAdminsQuestion(file.Path(), AdminLineCount(*content), BackupNameOf(file.Path()));
+    const std::string question = OldAdminsQuestion(file.Path(), AdminLineCount(held.bytes), BackupNameOf(file.Path()));
     const std::optional<std::size_t> answer = view.Ask(question, OldAdminsCaption, answers, 0);
     if (answer == 0u)
         return OldAdmins::Keep;
@@ -194,7 +199,7 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
     if (firstOfRun) {
         const std::optional<OldAdmins> answer = WhatToDoWithOldAdmins(view, file);
         if (!answer) {
-            --state.AdminsWritten;  // the user went back: the form is as it was
+            --state.AdminsWritten;  // gone back, or the file unread: the form is as it was
             return;
         }
         old = *answer;

@@ -509,16 +509,20 @@ TEST_F(AdminFileTest, AFileThatMustBeWrittenInPlaceIsAddedToThere)
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
 
-TEST_F(AdminFileTest, ContentIsWhatARegularFileHoldsAndNothingOtherwise)
+TEST_F(AdminFileTest, ContentIsWhatARegularFileHoldsAndAReadFailureIsSaid)
 {
-    EXPECT_EQ(file.Content(), std::nullopt);
+    using Held = AdminFile::Held;
+    auto same = [](const Held& held, const std::string& bytes, const std::optional<std::string>& failure) {
+        return held.bytes == bytes && held.failure == failure;
+    };
+    EXPECT_TRUE(same(file.Content(), "", std::nullopt));
     WriteFileBytes(path, OldList);
-    EXPECT_EQ(file.Content(), OldList);
+    EXPECT_TRUE(same(file.Content(), OldList, std::nullopt));
     files.FailAt(FileStep::Read, {FileFailure::InputOutput, 0});
-    EXPECT_EQ(file.Content(), std::nullopt);
+    EXPECT_TRUE(same(file.Content(), "", Failure("ошибка ввода-вывода")));
     fs::remove(path);
     fs::create_directory(path);
-    EXPECT_EQ(file.Content(), std::nullopt);
+    EXPECT_TRUE(same(file.Content(), "", std::nullopt));  // the write refuses a folder itself
 }
 
 // Another target: the next press there is a run's first, and the old target is left alone.

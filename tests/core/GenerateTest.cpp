@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -718,6 +719,35 @@ TEST_F(OldAdminsTest, EachAnswerAddsReplacesOrGoesBack)
         EXPECT_EQ(FileBytes(), row.bytes);
         EXPECT_EQ(ReadFileBytes(file + ".bak"), OldAdmin);
         EXPECT_EQ(state.AdminsWritten, 2);
+    }
+}
+
+// An add that fails (the old file unread before the question, the new one unwritten, or not put
+// in its place) says why, and leaves the file and its folder as they were; the next press asks
+// again, as nothing was written, and adds once.
+TEST_F(OldAdminsTest, AFailedAddSaysWhyAndLeavesTheFileAsItWas)
+{
+    for (const testing::FileStep step : {testing::FileStep::Read, testing::FileStep::Write, testing::FileStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        testing::WriteFileBytes(file, OldAdmin);
+        std::filesystem::remove(file + ".bak");
+        view.questions.clear();
+        view.messages.clear();
+        StartRun(1);
+        DescribeSteamAdmin();
+        files.FailAt(step, {FileFailure::HeldByAnotherProgram, 0});
+        Press();
+        EXPECT_EQ(view.messages, std::vector{Error("Не удалось записать файл admins_simple.ini: файл занят другой программой")});
+        EXPECT_EQ(FileBytes(), OldAdmin);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+        EXPECT_EQ(state.AdminsWritten, 0);
+
+        Press();
+        EXPECT_EQ(view.questions.size(), step == testing::FileStep::Read ? 1u : 2u);
+        EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin);
+        EXPECT_EQ(ReadFileBytes(file + ".bak"), OldAdmin);
+        EXPECT_EQ(state.AdminsWritten, 1);
     }
 }
 
