@@ -47,8 +47,9 @@ public:
     Held Content();
     // The next run writes to `path`; what this run wrote is no longer its business.
     void Retarget(std::string path);
-    // The path the file was named by, as given.
+    // The path the file was named by, as given, and its last part: the name its folder shows.
     const std::string& Path() const { return path_; }
+    std::string FileName() const;
 
     // Where the last written line went: absolute, symbolic links followed.
     const std::string& FullPath() const { return written_ ? written_->path : path_; }

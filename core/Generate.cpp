@@ -81,7 +81,7 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
         view.SetText(Control::GenerateButton, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
-        std::string done = std::string(FileWrittenMessage) + "\n" + file.FullPath();
+        std::string done = FileWrittenMessage(file.FileName()) + "\n" + file.FullPath();
         // Written in place, the old list is not beside the file but in the user's state folder.
         if (const std::optional<std::string> kept = file.KeptCopyNote())
             done += "\n" + *kept;

@@ -46,7 +46,10 @@ inline std::string SteamId64Message(std::uint32_t account)
 }
 
 // The finished file.
-inline constexpr char FileWrittenMessage[] = "Файл admins_simple.ini сгенерирован!";
+inline std::string FileWrittenMessage(const std::string& name)
+{
+    return "Файл " + name + " сгенерирован!";
+}
 inline constexpr char WhereToPutMessage[] = "Поместите его в папку Server/cstrike/addons/sourcemod/configs/";
 
 // Writing the file.
@@ -54,9 +57,10 @@ inline constexpr char CouldNotWriteFile[] = "Не удалось записат�
 inline constexpr char NoKeptCopyReason[] =
     ": его можно только переписать на месте, а копию прежнего содержимого сохранить не удалось: ";
 inline constexpr char KeptCopyAt[] = "Прежнее содержимое файла сохранено в ";
-inline constexpr char ChangedByAnotherProgramMessage[] =
-    "Не удалось записать файл admins_simple.ini: его изменила другая программа. "
-    "Начните заново (меню «Заново!»).";
+inline std::string ChangedByAnotherProgramMessage(const std::string& name)
+{
+    return "Не удалось записать файл " + name + ": его изменила другая программа. Начните заново (меню «Заново!»).";
+}
 
 // A file that already holds admins, the file commands, and what the server needs of the file.
 inline constexpr char OldAdminsCaption[] = "В файле уже есть админы";

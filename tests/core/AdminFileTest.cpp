@@ -215,7 +215,7 @@ TEST_F(AdminFileTest, AnotherProgramsChangeBetweenTwoPressesStopsTheRun)
         ASSERT_EQ(run.Write(FirstLine, true), std::nullopt);
         row.change(path);
         const std::string changed = Bytes();
-        EXPECT_EQ(run.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+        EXPECT_EQ(run.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
         EXPECT_EQ(Bytes(), changed);
     }
 }
@@ -226,7 +226,7 @@ TEST_F(AdminFileTest, TwoRunsInOneFolderNeverMixTheirLines)
     AdminFile theirs(path, files);
     ASSERT_EQ(mine.Write(FirstLine, true), std::nullopt);
     ASSERT_EQ(theirs.Write(SecondLine, true), std::nullopt);
-    EXPECT_EQ(mine.Write(FirstLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(mine.Write(FirstLine, false), ChangedByAnotherProgramMessage(AdminFileName));
     EXPECT_EQ(theirs.Write(SecondLine, false), std::nullopt);
     EXPECT_EQ(Bytes(), SecondBytes + SecondBytes);
 }
@@ -532,7 +532,7 @@ TEST_F(AdminFileTest, ARetargetedFileStartsAfreshAtItsNewPath)
     const std::string other = directory.File("other.ini");
     file.Retarget(other);
     EXPECT_EQ(file.Path(), other);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage("other.ini"));
     EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
     EXPECT_EQ(ReadFileBytes(other), SecondBytes);
     EXPECT_EQ(Bytes(), FirstBytes);
@@ -582,7 +582,7 @@ TEST_F(AdminFileTest, AnotherWriterReplacingTheFileKeepsThisRunFromAddingToIt)
 
     EXPECT_EQ(Bytes(), SecondBytes);
     EXPECT_EQ(Backup(), FirstBytes);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // A temporary of ours whose writer has ended (no process has its id) is removed by the next
@@ -652,7 +652,7 @@ TEST_F(AdminFileTest, NamedPipeOrDeviceInTheFilesPlaceIsRefusedAtOnce)
     ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
     fs::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // Runs `press` in a child process that is not the superuser (root writes into any folder), and
@@ -688,7 +688,7 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
         const bool first = run.Write(FirstLine, true) == std::nullopt;
         const bool second = run.Write(SecondLine, false) == std::nullopt;
         const bool refusedElsewhere = AdminFile(directory.File("new.ini"), SystemFileSystem()).Write(FirstLine, true)
-                                      == Failure("нет прав на запись");
+                                      == "Не удалось записать файл new.ini: нет прав на запись";
         return first && second && refusedElsewhere ? 0 : 1;
     });
     fs::permissions(directory.path(), fs::perms(0755));
@@ -786,7 +786,7 @@ TEST_F(AdminFileTest, AnotherCopyReplacingTheFileKeepsThisRunFromAddingToIt)
 
     EXPECT_EQ(Bytes(), SecondBytes);
     EXPECT_EQ(Backup(), FirstBytes);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // A press killed half way leaves its temporary file (it may hold a password); the next press in

@@ -237,7 +237,9 @@ TEST_F(FileCommandsTest, TheChosenFileIsWhereTheNextPressWritesAsARunsFirst)
     EXPECT_EQ(testing::ReadFileBytes(other), "\"STEAM_0:0:2\" \"a\"\r\n\"STEAM_0:0:3\" \"a\"\r\n");
     EXPECT_EQ(testing::ReadFileBytes(server), OldAdmin + "\"STEAM_0:0:1\" \"a\"\n");
     EXPECT_EQ(state.AdminsWritten, 3);
-    EXPECT_NE(view.messages.front().text.find(other), std::string::npos);  // where the file went
+    // Named as chosen, and where it went.
+    EXPECT_EQ(view.messages.front().text.rfind("Файл other.ini сгенерирован!\n", 0), 0u);
+    EXPECT_NE(view.messages.front().text.find(other), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, ACancelledDialogChangesNothing)
