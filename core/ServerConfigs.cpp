@@ -11,8 +11,6 @@ namespace velmarot {
 namespace {
 
 constexpr char PassInfoVarKey[] = "PassInfoVar";
-// The stock value, which the server takes for no key at all.
-constexpr char StockPassInfoVar[] = "_password";
 
 constexpr char GroupsSection[] = "Groups";
 constexpr char FlagsKey[] = "flags";

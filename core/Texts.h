@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ServerFacts.h"
+
 namespace velmarot {
 
 // Captions the program puts on the entry form and its message boxes.
@@ -89,12 +91,23 @@ inline std::string OldAdminsQuestion(const std::string& path, std::size_t adminL
            "сохранится как " + backupName + ".";
 }
 
+// The press that would write an admin the file already has: what the merge gives, and the choice.
+inline std::string RepeatedAdminQuestion(const std::string& note)
+{
+    return note + "\nЗаписать этого админа всё равно или вернуться к форме?";
+}
+inline constexpr char RepeatedAdminCaption[] = "Такой админ уже есть";
+inline constexpr char WriteAnywayAnswer[] = "Записать";
+inline constexpr char BackToFormAnswer[] = "Вернуться";
+
+// The check's part about the server's other files in the same folder.
+inline constexpr char BesideFilesHeading[] = "Файлы рядом:";
+
 inline std::string CheckReportTitle(const std::string& path)
 {
     return "Проверка файла " + path;
 }
 inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
-inline constexpr char NoReadPermission[] = "нет прав на чтение";
 inline std::string NoFileYetReport(const std::string& path)
 {
     return "Файла " + path + " ещё нет: его создаст первый записанный админ.";
@@ -109,9 +122,13 @@ inline constexpr char ServerTakesItUpMessage[] =
     "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
     "сервера (админу в игре для этой команды нужен флаг d).";
 
-// The stock key, which the server counts as no key at all: no password is ever checked with it.
-inline constexpr char StockPassInfoVar[] = "_password";
 inline constexpr char SuggestedPassInfoVar[] = "_pw";
+
+// What the player types in the game's console so that the server sees his password under `key`.
+inline std::string SetinfoCommand(const std::string& key, const std::string& password)
+{
+    return "setinfo \"" + key + "\" \"" + password + "\"";
+}
 
 // What a nick-and-password admin needs of the server: a key of its own in core.cfg, unless the
 // check of the server's core.cfg found one, and the line the player types before joining. With
@@ -120,7 +137,7 @@ inline std::string PasswordNotice(const std::optional<std::string>& knownKey, co
 {
     const bool keyWorks = knownKey && !knownKey->empty() && *knownKey != StockPassInfoVar;
     const std::string key = keyWorks ? *knownKey : std::string(SuggestedPassInfoVar);
-    const std::string typed = "setinfo \"" + key + "\" \"" + password + "\"";
+    const std::string typed = SetinfoCommand(key, password);
     if (keyWorks)
         return "Перед входом на сервер админ вводит в консоли игры:\n" + typed;
     return "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
@@ -336,16 +353,8 @@ inline constexpr char GroupsText[] = "группы ";
 inline constexpr char WithPasswordText[] = "с паролем";
 inline constexpr char WithoutPasswordText[] = "без пароля";
 
-// Reading the server's files beside admins_simple.ini, and what the check says about core.cfg.
-// The program only reads core.cfg: what to change there the user does himself.
-inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
-inline constexpr char SuggestedPassInfoVar[] = "_pw";
-
-// What the player types in the game's console so that the server sees his password under `key`.
-inline std::string SetinfoCommand(const std::string& key, const std::string& password)
-{
-    return "setinfo \"" + key + "\" \"" + password + "\"";
-}
+// What the check says about core.cfg. The program only reads core.cfg: what to change there the
+// user does himself.
 
 // Why the server has no password key: the setting is missing (`written` empty), empty, or the
 // stock "_password", which SourceMod takes for no key at all.
