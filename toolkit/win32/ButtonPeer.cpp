@@ -137,12 +137,6 @@ bool IsPushButtonWindow(HWND window)
     return peer != nullptr && peer->IsPushButton();
 }
 
-bool MovesByArrows(HWND window)
-{
-    const Win32Peer* peer = PeerOfWindow(window);
-    return peer != nullptr && peer->Owner().ArrowsMoveFocus();
-}
-
 std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place)
 {
     return std::make_unique<PushButtonPeer>(owner, place);

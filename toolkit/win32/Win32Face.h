@@ -171,9 +171,8 @@ const Win32Peer& PeerOf(const face::ControlPeer& peer);
 Win32Peer* PeerOfWindow(HWND window);
 void SetPeerOfWindow(HWND window, Win32Peer* peer);
 
-// Whether the control's window is a push button; whether the arrow keys move the focus from it.
+// Whether the control's window is a push button.
 bool IsPushButtonWindow(HWND window);
-bool MovesByArrows(HWND window);
 
 // One turn of the message loop for a message: the keyboard rules first, then the dialog
 // manager's navigation, then the window's own procedure.
