@@ -878,7 +878,9 @@ TEST_F(GenerateTest, WhatSteamShowsIsConvertedIntoTheFieldBeforeItIsWritten)
         view.Logic().ChooseMode(AdminMode::SteamId);
         EXPECT_EQ(view.Text(Control::Identity), row.converted);
         Press();
-        EXPECT_EQ(FileBytes(), "\"" + std::string(row.converted) + "\" \"a\"\r\n");
+        std::string line = "\"";
+        line.append(row.converted).append("\" \"a\"\r\n");
+        EXPECT_EQ(FileBytes(), line);
     }
 }
 
