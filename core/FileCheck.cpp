@@ -106,6 +106,9 @@ ServerFileCheck CheckServerFile(const std::string& path, FileSystem& files)
         return {CouldNotReadMessage(path, info.error), std::nullopt};
     if (info.value->kind == FileKind::Folder)
         return {CouldNotReadMessage(path, {FileFailure::Folder, 0}), std::nullopt};
+    // A named pipe or a device would hold the check until some other program wrote to it.
+    if (info.value->kind == FileKind::Other)
+        return {CouldNotReadMessage(path, {FileFailure::NotRegularFile, 0}), std::nullopt};
     const FileResult<std::string> content = files.ReadAll(path);
     if (!content)
         return {CouldNotReadMessage(path, content.error), std::nullopt};

@@ -74,6 +74,9 @@ public:
     void WaitForFocus(Window window);
     // The close request a window manager sends for its close button (WM_DELETE_WINDOW).
     void RequestClose(Window window);
+    // What the clipboard holds as UTF-8 text, as a program a user pastes into asks for it; empty
+    // when no program owns it or it does not answer in the time.
+    std::string ClipboardText(int seconds = 10);
 
 private:
     Window FindWindow(const std::string& title, WindowKind kind, Window besides = 0);

@@ -18,6 +18,10 @@
 #include "core/EntryForm.h"
 #include "core/Generate.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace velmarot {
 namespace {
 
@@ -269,6 +273,11 @@ TEST_F(FileCommandsTest, TheCheckReportsOnTheFileTheNextPressWrites)
         {"a file", [&] { testing::WriteFileBytes(server, OldAdmin); }, "SourceMod будет знать админов: 1."},
         {"no file yet", [&] {}, "Файла " + server + " ещё нет"},
         {"a folder", [&] { std::filesystem::create_directory(server); }, "Не удалось прочитать файл " + server + ": это папка"},
+#ifndef _WIN32
+        // Read, it would wait for a writer that never comes.
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(server.c_str(), 0600), 0); },
+         "Не удалось прочитать файл " + server + ": это не обычный файл"},
+#endif
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
