@@ -496,6 +496,18 @@ void XSession::PressKey(const std::string& name, bool shift)
     Settle();
 }
 
+void XSession::PressWithControl(const std::string& name)
+{
+    const unsigned code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+    if (code == 0)
+        throw std::runtime_error("no key " + name);
+    const unsigned control = XKeysymToKeycode(display_, XStringToKeysym("Control_L"));
+    XTestFakeKeyEvent(display_, control, True, 0);
+    TapKey(code);
+    XTestFakeKeyEvent(display_, control, False, 0);
+    Settle();
+}
+
 void XSession::RequestClose(Window window)
 {
     XEvent event{};

@@ -62,6 +62,9 @@ public:
     // A key by its X name ("Tab", "Right", "space", "Return", "Alt_L", "F10"), with Shift held
     // when asked, to whatever has the keyboard focus.
     void PressKey(const std::string& name, bool shift = false);
+    // The key with Control held, a command such as Control+A: the key by its X name on the
+    // layout in use ("a", or "Cyrillic_ef" where the layout is Russian alone).
+    void PressWithControl(const std::string& name);
     // Types the UTF-8 text into whatever has the keyboard focus of the window.
     void Type(Window window, const std::string& text);
     // Types the text with the keys the keyboard layout already has, Shift held where the
