@@ -15,7 +15,6 @@ namespace velmarot {
 namespace {
 
 constexpr std::size_t ValueBytes = 63;  // the plugin's 64-byte buffers
-constexpr std::string_view StockFlagLetters = "abcdefghijklmnopqrstz";
 
 bool IsWhitespace(char c)
 {
@@ -273,7 +272,7 @@ private:
         open_->section.flags += value;
         std::string invalid;
         for (const char c : value) {
-            if (StockFlagLetters.find(c) != std::string_view::npos)
+            if (IsStockFlag(c))
                 open_->flags[static_cast<std::size_t>(c - 'a')] = true;
             else
                 invalid += (invalid.empty() ? "" : ", ") + ByteName(c);

@@ -12,7 +12,6 @@ namespace velmarot {
 namespace {
 
 constexpr std::size_t ValueBytes = 63;
-constexpr std::string_view StockFlagLetters = "abcdefghijklmnopqrstz";
 constexpr std::uint32_t LargestImmunity = 2147483647;  // the plugin compares it as a signed number
 constexpr char NewFileLineEnd[] = "\r\n";
 
@@ -74,7 +73,7 @@ std::optional<std::string> AdminRefusal(const NewCfgAdmin& admin, const std::opt
     if (admin.method == AuthMethod::Ip && admin.identity.starts_with('!'))
         return AddressWithMarkProblem(admin.identity);
     for (const char c : admin.flags) {
-        if (StockFlagLetters.find(c) == std::string_view::npos)
+        if (!IsStockFlag(c))
             return std::string(CfgFlagsRefusal);
     }
     if (admin.immunity > LargestImmunity)

@@ -3,10 +3,13 @@
 // about, that field's text selected.
 #include "core/Generate.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/AdminFile.h"
+#include "core/FileCheck.h"
 #include "core/LineRules.h"
 
 namespace velmarot {
@@ -78,14 +81,79 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
         view.SetText(Control::GenerateButton, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
-        std::string done = std::string(FileWrittenMessage) + "\n" + file.FullPath();
+        std::string done = FileWrittenMessage(file.FileName()) + "\n" + file.FullPath();
         // Written in place, the old list is not beside the file but in the user's state folder.
         if (const std::optional<std::string> kept = file.KeptCopyNote())
             done += "\n" + *kept;
         view.ShowMessage(done);
-        view.ShowMessage(WhereToPutMessage);
+        view.ShowMessage(std::string(WhereToPutMessage) + "\n" + ServerTakesItUpMessage);
         view.SetEnabled(Control::GenerateButton, false);
     }
+}
+
+std::string BackupNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string() + BackupSuffix;
+}
+
+// Asked only when the file already holds admins; nothing when the user went back, or when the
+// file could not be read, which is said.
+std::optional<OldAdmins> WhatToDoWithOldAdmins(EntryView& view, AdminFile& file)
+{
+    const AdminFile::Held held = file.Content();
+    if (held.failure) {
+        view.MessageBox(*held.failure, ErrorCaption);
+        return std::nullopt;
+    }
+    if (!HoldsAdmins(held.bytes))
+        return OldAdmins::Replace;
+    const std::vector<std::string> answers = {AddAnswer, ReplaceAnswer, CancelAnswer};
+    const std::string question = OldAdminsQuestion(file.Path(), AdminLineCount(held.bytes), BackupNameOf(file.Path()));
+    const std::optional<std::size_t> answer = view.Ask(question, OldAdminsCaption, answers, 0);
+    if (answer == 0u)
+        return OldAdmins::Keep;
+    if (answer == 1u)
+        return OldAdmins::Replace;
+    return std::nullopt;
+}
+
+// Once a run, after the first nick-and-password admin is written; core.cfg beside the file, when
+// the check has not read it already, tells whether the server has a password key.
+void TellWhatThePasswordNeeds(EntryState& state, EntryView& view, const AdminEntry& entry, AdminFile& file)
+{
+    if (entry.Mode != AdminMode::NickPassword || state.PasswordNoticeGiven)
+        return;
+    state.PasswordNoticeGiven = true;
+    if (!state.PassInfoVar)
+        state.PassInfoVar = PassInfoVarBeside(file.FullPath(), file.Files());
+    view.ShowMessage(PasswordNotice(state.PassInfoVar, entry.Identity));
+}
+
+// What Steam shows (a SteamID64, a profile's address) becomes the Steam ID SourceMod reads, put
+// into the field for the user to see before anything is written: the press ends there.
+bool ConvertWhatSteamShows(EntryState& state, EntryView& view, const AdminEntry& entry)
+{
+    const std::optional<std::string> converted = ConvertibleSteamId(entry);
+    if (!converted)
+        return false;
+    SetProgramText(state, view, Control::Identity, *converted);
+    state.TypedIdentities[static_cast<std::size_t>(AdminMode::SteamId) - 1] = *converted;
+    state.IdPlaceholderArmed = false;
+    view.ShowMessage(SteamIdConvertedMessage(*converted));
+    view.FocusWithTextSelected(Control::Identity);
+    return true;
+}
+
+// An identity the file already has: the user hears what SourceMod will make of the two lines and
+// chooses. False when they went back to the form.
+bool WriteRepeatedAdmin(EntryView& view, AdminFile& file, const AdminLine& line)
+{
+    const AdminFile::Held held = file.Content();
+    const std::optional<std::string> note = RepeatedAdminNote(held.bytes, line);
+    if (!note)
+        return true;
+    const std::vector<std::string> answers = {WriteAnywayAnswer, BackToFormAnswer};
+    return view.Ask(RepeatedAdminQuestion(*note), RepeatedAdminCaption, answers, 0) == 0u;
 }
 
 }  // namespace
@@ -147,6 +215,8 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
         return;
     }
     const AdminEntry entry = ReadAdminEntry(state, view);
+    if (ConvertWhatSteamShows(state, view, entry))
+        return;
     if (auto refusal = RefusalOf(entry)) {
         Object(view, {refusal->message, EditOf(refusal->field)});
         return;
@@ -156,15 +226,32 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
     if (state.AdminsWritten > state.AdminTotal)
         return;  // the run is complete; the count stays, nothing is written
 
-    const bool firstOfRun = state.AdminsWritten == 1;
-    if (auto failure = file.Write(ComposeAdminLine(entry), firstOfRun)) {
+    const bool firstOfRun = state.AdminsWritten == 1 || state.TargetChosen;
+    OldAdmins old = OldAdmins::Replace;
+    if (firstOfRun) {
+        const std::optional<OldAdmins> answer = WhatToDoWithOldAdmins(view, file);
+        if (!answer) {
+            --state.AdminsWritten;  // gone back, or the file unread: the form is as it was
+            return;
+        }
+        old = *answer;
+    }
+    const AdminLine line = ComposeAdminLine(entry);
+    const bool addsToAdmins = !firstOfRun || old == OldAdmins::Keep;
+    if (addsToAdmins && !WriteRepeatedAdmin(view, file, line)) {
+        --state.AdminsWritten;
+        return;
+    }
+    if (auto failure = file.Write(line, firstOfRun, old)) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
         view.MessageBox(*failure, ErrorCaption);
         return;
     }
+    state.TargetChosen = false;
 
     NextEntryReset(state, view);
+    TellWhatThePasswordNeeds(state, view, entry, file);
     AnnounceWhatIsLeft(state, view, file);
 }
 

@@ -3,7 +3,6 @@
 #include "core/ServerCheck.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <utility>
 
@@ -53,15 +52,10 @@ std::string Quoted(std::string_view text)
 
 std::string MergedFlags(const std::string& flags, const std::string& added)
 {
-    std::array<bool, 26> set{};
-    for (const char c : flags + added)
-        set[static_cast<std::size_t>(c - 'a')] = true;
-    std::string letters;
-    for (std::size_t i = 0; i < set.size(); ++i) {
-        if (set[i])
-            letters += static_cast<char>('a' + i);
-    }
-    return letters;
+    FlagSet set;
+    set.Add(flags);
+    set.Add(added);
+    return set.Letters();
 }
 
 // One admins_simple.ini line on an admin of the shared cache, as the simple file's reader applies it.

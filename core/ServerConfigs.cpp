@@ -2,90 +2,35 @@
 // files found beside admins_simple.ini.
 #include "core/ServerConfigs.h"
 
-#include <array>
-#include <limits>
-
+#include "core/SteamId.h"
 #include "core/Texts.h"
 
 namespace velmarot {
 namespace {
 
 constexpr char PassInfoVarKey[] = "PassInfoVar";
-// The stock value, which the server takes for no key at all.
-constexpr char StockPassInfoVar[] = "_password";
 
 constexpr char GroupsSection[] = "Groups";
 constexpr char FlagsKey[] = "flags";
 constexpr char ImmunityKey[] = "immunity";
 
-bool IsWhitespace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The largest unsigned long of the server's C run-time: 64 bits on a 64-bit Linux, 32 on Windows.
-std::uint64_t UnsignedLongMax(ServerSystem system)
-{
-    return system == ServerSystem::Windows ? std::numeric_limits<std::uint32_t>::max()
-                                           : std::numeric_limits<std::uint64_t>::max();
-}
-
 // What strtoul(text, 10) gives, cut to 32 bits as the plugin keeps it; nothing when it reads no
-// digit. Too large a number gives the largest unsigned long, whatever its sign.
+// digit.
 std::optional<std::uint32_t> LeadingNumber(std::string_view text, ServerSystem system)
 {
-    std::size_t at = 0;
-    while (at < text.size() && IsWhitespace(text[at]))
-        ++at;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        ++at;
-    if (at == text.size() || !IsDigit(text[at]))
+    const ServerNumber number = ReadServerNumber(text, system);
+    if (number.consumed == 0)
         return std::nullopt;
-    const std::uint64_t limit = UnsignedLongMax(system);
-    std::uint64_t value = 0;
-    bool overflowed = false;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        const auto digit = static_cast<std::uint64_t>(text[at] - '0');
-        if (value > (limit - digit) / 10)
-            overflowed = true;
-        else
-            value = value * 10 + digit;
-    }
-    if (overflowed)
-        value = limit;
-    else if (negative)
-        value = (limit - value + 1) & limit;
-    return static_cast<std::uint32_t>(value);
-}
-
-// The stock admin_levels.cfg: a to t and z grant a permission; u to y are no flag at all.
-bool IsStockFlag(char letter)
-{
-    return (letter >= 'a' && letter <= 't') || letter == 'z';
+    return static_cast<std::uint32_t>(number.value);
 }
 
 // Keeps each letter once, in a to z order, as the group's flags are a set.
 std::string WithStockFlags(const std::string& flags, std::string_view added)
 {
-    std::array<bool, 26> granted{};
-    for (const char letter : flags)
-        granted[static_cast<std::size_t>(letter - 'a')] = true;
-    for (const char letter : added) {
-        if (IsStockFlag(letter))
-            granted[static_cast<std::size_t>(letter - 'a')] = true;
-    }
-    std::string result;
-    for (std::size_t i = 0; i < granted.size(); ++i) {
-        if (granted[i])
-            result += static_cast<char>('a' + i);
-    }
-    return result;
+    FlagSet granted;
+    granted.Add(flags);
+    granted.Add(added);
+    return granted.Letters();
 }
 
 struct ImmunityKeyFound {

@@ -4,7 +4,6 @@
 #include "core/SimpleFileReader.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <utility>
 
@@ -18,7 +17,6 @@ constexpr std::size_t PieceBytes = 254;  // fgets into a 255-byte buffer
 constexpr std::size_t FieldBytes = 63;   // each field goes into a 64-byte buffer
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr char CtrlZ = '\x1A';
-constexpr std::string_view DefaultFlagLetters = "abcdefghijklmnopqrstz";
 constexpr std::string_view TypographicQuotes[] = {"\u201C", "\u201D", "\u201E", "\u00AB", "\u00BB"};
 
 bool IsWhitespace(char c)
@@ -276,19 +274,9 @@ bool OnlyMarks(std::string_view line)
 // One admin while the file is read, with what the problems need to know of it.
 struct Building {
     ServerAdmin admin;
-    std::array<bool, 26> flags{};
+    FlagSet flags;
     bool identityProblem = false;  // its identity already drew a problem
 };
-
-std::string FlagsOf(const std::array<bool, 26>& flags)
-{
-    std::string letters;
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        if (flags[i])
-            letters += static_cast<char>('a' + i);
-    }
-    return letters;
-}
 
 class Reader {
 public:
@@ -456,15 +444,15 @@ private:
             if (c == '$' && immunity == 0) {
                 admin.admin.immunity = 1;
                 change.immunity = 1;
-            } else if (DefaultFlagLetters.find(c) != std::string_view::npos) {
-                admin.flags[static_cast<std::size_t>(c - 'a')] = true;
+            } else if (IsStockFlag(c)) {
+                admin.flags.Add(std::string_view(&c, 1));
                 change.flags += c;
             } else {
                 dollarAfterNumber = dollarAfterNumber || c == '$';
                 invalid += (invalid.empty() ? "" : ", ") + ByteName(c);
             }
         }
-        admin.admin.flags = FlagsOf(admin.flags);
+        admin.admin.flags = admin.flags.Letters();
         if (!invalid.empty())
             Problem(line, InvalidFlagsProblem(invalid, dollarAfterNumber), true);
         return true;

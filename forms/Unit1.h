@@ -11,6 +11,7 @@
 #include "core/EntryForm.h"
 #include "core/EntryState.h"
 #include "core/EntryView.h"
+#include "forms/Design.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -22,7 +23,7 @@ class FormEntryView;
 inline constexpr int CheckBoxCount = FlagBoxCount + 1;
 
 // The entry form's caption, which is the program's title too.
-inline constexpr char EntryFormCaption[] = "Велмарот (SourceMod)";
+inline constexpr const char* EntryFormCaption = design::EntryForm.caption;
 
 class TForm1 : public TForm {
 public:

@@ -17,7 +17,7 @@ std::int32_t ChosenAdminCount = 0;
 TForm2* Form2 = nullptr;
 }  // namespace Unit2
 
-TForm2::TForm2() : TForm("Велмарот")
+TForm2::TForm2() : TForm(design::CountDialog.caption)
 {
     CreateDesign();
     OnHide = [this](TObject* s) { FormHide(s); };

@@ -55,16 +55,70 @@ protected:
     }
 
 
-    // The two notices of a finished run, each answered with Return; the first says where the file is.
-    void AnswerCompletionMessages()
+    // The notices of a finished run, each answered with Return: a password admin's notice first
+    // when there is one, then where the file is, then how the server takes it up.
+    void AnswerCompletionMessages(int notices = 2)
     {
-        Window first = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
-        ASSERT_NE(first, 0u) << "no first notice";
-        session->PressReturn(first);
-        Window second = session->WaitForWindow(kEntryTitle, WindowKind::Dialog, first);
-        ASSERT_NE(second, 0u) << "no second notice";
-        session->PressReturn(second);
+        Window previous = 0;
+        for (int n = 1; n <= notices; ++n) {
+            Window box = session->WaitForWindow(kEntryTitle, WindowKind::Dialog, previous);
+            ASSERT_NE(box, 0u) << "no notice " << n;
+            session->PressReturn(box);
+            previous = box;
+        }
         ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
+    }
+
+    // A question of the program's, answered by Tab pressed `tabs` times from its default button,
+    // then Return: 0 takes the default.
+    void AnswerQuestion(const std::string& caption, int tabs = 0)
+    {
+        Window box = session->WaitForWindow(caption, WindowKind::Dialog);
+        ASSERT_NE(box, 0u) << "no question «" << caption << "»\n" << session->DescribeWindows();
+        session->WaitForFocus(box);
+        for (int n = 0; n < tabs; ++n)
+            session->PressKey("Tab");
+        session->PressReturn(box);
+        ASSERT_TRUE(session->WaitUntilGone(caption, WindowKind::Dialog));
+    }
+
+    // A command of the entry form's menu bar by keyboard: F10, then Right `right` times from
+    // "Заново!", then Return.
+    void MenuCommand(int right)
+    {
+        session->PressKey("F10");
+        for (int n = 0; n < right; ++n)
+            session->PressKey("Right");
+        session->PressKey("Return");
+    }
+
+    // "Открыть файл…", the path typed into the dialog's name field over what it offers.
+    void OpenThroughTheDialog(const std::string& path)
+    {
+        MenuCommand(1);
+        Window dialog = session->WaitForWindow("Открыть файл админов", WindowKind::Any);
+        ASSERT_NE(dialog, 0u) << "no open dialog\n" << session->DescribeWindows();
+        session->WaitForFocus(dialog);
+        session->PressWithControl("a");
+        session->Type(dialog, path);
+        session->PressReturn(dialog);
+        ASSERT_TRUE(session->WaitUntilGone("Открыть файл админов", WindowKind::Any));
+    }
+
+    // "Проверить файл": the report's whole text as the user copies it out, then Esc closes it.
+    std::string CheckedReport()
+    {
+        MenuCommand(2);
+        Window report = session->WaitForWindow("Проверка файла", WindowKind::Any);
+        if (report == 0)
+            return "no report window\n" + session->DescribeWindows();
+        session->WaitForFocus(report);
+        session->PressWithControl("a");
+        session->PressWithControl("c");
+        const std::string text = session->ClipboardText();
+        session->PressKey("Escape");
+        EXPECT_TRUE(session->WaitUntilGone("Проверка файла", WindowKind::Any));
+        return text;
     }
 
     // The error box of a refused press, answered with Return.
@@ -96,7 +150,7 @@ TEST_F(EndToEndTest, TwoAdminsThenARestartedRunOfOneThenCloseEndsWithZero)
 
     EnterAdmin(form, 1, "Брелк", "STEAM_0:1:42", "99", {16});
     EnterAdmin(form, 3, "Ник Админ", "pa55w0rd", "5", {2, 3});
-    AnswerCompletionMessages();
+    AnswerCompletionMessages(3);
     EXPECT_EQ(FileBytes(),
               "\"STEAM_0:1:42\" \"99:z\"\r\n"
               "\"\xD0\x9D\xD0\xB8\xD0\xBA \xD0\x90\xD0\xB4\xD0\xBC\xD0\xB8\xD0\xBD\" \"5:bc\" \"pa55w0rd\"\r\n");
@@ -107,6 +161,7 @@ TEST_F(EndToEndTest, TwoAdminsThenARestartedRunOfOneThenCloseEndsWithZero)
     form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form after the restart";
     EnterAdmin(form, 2, "x", "10.1.2.3", "", {1});
+    AnswerQuestion("В файле уже есть админы", 1);  // "Заменить"
     AnswerCompletionMessages();
     EXPECT_EQ(FileBytes(), "\"!10.1.2.3\" \"a\"\r\n");
 
@@ -123,7 +178,7 @@ TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк2", "pw1", "5");
-    AnswerCompletionMessages();
+    AnswerCompletionMessages(3);
     EXPECT_EQ(FileBytes(), "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA" "2\" \"5:a\" \"pw1\"\r\n");
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);
@@ -183,6 +238,7 @@ TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     EnterAdmin(form, 2, "x", "10.1.2.3", "", {1});
+    AnswerQuestion("В файле уже есть админы");  // Enter adds
     Window box = session->WaitForWindow("Ошибка", WindowKind::Dialog);
     ASSERT_NE(box, 0u) << "no error box";
     EXPECT_EQ(FileBytes(), old);
@@ -195,8 +251,9 @@ TEST_F(EndToEndTest, ARenameThatFailsLeavesTheOldFileWholeAndTheNextPressWrites)
     ASSERT_TRUE(session->WaitUntilGone("Ошибка", WindowKind::Dialog));
 
     ClickEntry(form, kGenerate);
+    AnswerQuestion("В файле уже есть админы");  // nothing was written: asked again
     AnswerCompletionMessages();
-    EXPECT_EQ(FileBytes(), "\"!10.1.2.3\" \"a\"\r\n");
+    EXPECT_EQ(FileBytes(), old + "\"!10.1.2.3\" \"a\"\r\n");
     EXPECT_EQ(ReadFileBytes(folder.path() / "admins_simple.ini.bak"), old);
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);
@@ -334,6 +391,83 @@ TEST_F(EndToEndTest, UnderAWindowManagerBothWindowsOpenCentred)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     expectCentred(form, "entry form");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// A server's file, LF line ends and no line break at its end, beside the server's core.cfg: opened
+// through the dialog, checked as SourceMod reads it, added to with Enter, and every old byte kept.
+TEST_F(EndToEndTest, AServersFileIsOpenedCheckedAndAddedToWithEveryOldByteKept)
+{
+    const std::filesystem::path configs = folder.path() / "configs";
+    std::filesystem::create_directory(configs);
+    const std::string old = "// admins\n\"STEAM_0:1:9\" \"z\"\n\"76561198000000000\" \"b\"";
+    WriteFileBytes(configs / "admins_simple.ini", old);
+    WriteFileBytes(configs / "core.cfg", "\"Core\"\n{\n\t\"PassInfoVar\"\t\"_password\"\n}\n");
+    Start();
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+
+    OpenThroughTheDialog((configs / "admins_simple.ini").string());
+    const std::string report = CheckedReport();
+    EXPECT_EQ(report.rfind("SourceMod будет знать админов: 2.", 0), 0u) << report;
+    EXPECT_NE(report.find("Строка 3: SourceMod прочтёт 76561198000000000 как ник игрока. Steam ID этого "
+                          "игрока: STEAM_0:0:19867136"),
+              std::string::npos) << report;
+    EXPECT_NE(report.find("PassInfoVar"), std::string::npos) << report;
+
+    EnterAdmin(form, 1, "Брелк", "STEAM_0:1:42", "99", {16});
+    AnswerQuestion("В файле уже есть админы");  // Enter adds
+    EnterAdmin(form, 2, "x", "10.1.2.3", "", {1});
+    AnswerCompletionMessages();
+    EXPECT_EQ(ReadFileBytes(configs / "admins_simple.ini"), old + "\n\"STEAM_0:1:42\" \"99:z\"\n\"!10.1.2.3\" \"a\"\n");
+    EXPECT_EQ(ReadFileBytes(configs / "admins_simple.ini.bak"), old);
+    EXPECT_FALSE(FileExists());  // nothing in the folder it was started in
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// A SteamID64 and a profile's address, pasted as Steam shows them, are put into the field as the
+// Steam ID SourceMod reads and said; the next press writes what the user then sees.
+TEST_F(EndToEndTest, WhatSteamShowsIsConvertedInTheFieldAndWrittenByTheNextPress)
+{
+    Start();
+    ChooseCount(2);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    for (const char* shown : {"76561198000000000", "https://steamcommunity.com/profiles/76561197960265761/"}) {
+        SCOPED_TRACE(shown);
+        EnterAdmin(form, 1, "n", shown, "", {1});
+        Window notice = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
+        ASSERT_NE(notice, 0u) << "no notice of the conversion";
+        EXPECT_FALSE(FileExists());
+        session->PressReturn(notice);
+        ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
+        ClickEntry(form, kGenerate);
+    }
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:0:19867136\" \"a\"\r\n\"STEAM_0:1:16\" \"a\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
+// A chosen file that turned into a folder by the time it is checked: the report says why it cannot
+// be read, in the reasons' words for reading.
+TEST_F(EndToEndTest, AFileThatCannotBeReadIsSaidSoByTheCheck)
+{
+    const std::filesystem::path chosen = folder.path() / "server.ini";
+    WriteFileBytes(chosen, "\"STEAM_0:1:9\" \"z\"\n");
+    Start();
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    OpenThroughTheDialog(chosen.string());
+    std::filesystem::remove(chosen);
+    std::filesystem::create_directory(chosen);
+    const std::string report = CheckedReport();
+    EXPECT_NE(report.find("Не удалось прочитать файл"), std::string::npos) << report;
+    EXPECT_NE(report.find("server.ini: это папка"), std::string::npos) << report;
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);
 }

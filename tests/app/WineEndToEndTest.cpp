@@ -158,6 +158,7 @@ TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)
 
     Describe(form, 3, "Брелк", "пароль", "99", {16});
     ClickEntry(form, kGenerate);
+    AnswerBox(form, kEntryTitle, "password notice");
 
     // An address with a port is refused, and mended by deleting the port.
     Describe(form, 2, "Ник", "10.1.2.3:27015", "5", {2, 3});
@@ -219,6 +220,7 @@ TEST_F(WineEndToEndTest, KeyboardAloneRunsAnAdminAndEveryBoxGivesTheFocusBack)
     for (int box = 2; box <= 17; ++box)  // past the other fifteen boxes to the big button
         session->PressKey("Tab");
     session->PressKey("Return");
+    AnswerBox(form, kEntryTitle, "password notice");
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"Ник\" \"5:a\" \"пар7\"\r\n");
@@ -240,6 +242,7 @@ TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк", "пар1", "5");
+    AnswerBox(form, kEntryTitle, "password notice");
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"Брелк\" \"5:a\" \"пар1\"\r\n");
@@ -285,6 +288,89 @@ TEST_F(WineEndToEndTest, ATypedSteamIdComesBackAfterALookAtTheAddress)
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"z\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
+// A server's file beside its core.cfg, LF line ends and no line break at its end: chosen in the
+// common open dialog (a name its Russian layout can type), checked, its report copied out of the
+// window, then added to with Enter, every old byte kept and the new lines in its own line ending.
+TEST_F(WineEndToEndTest, AServersFileIsOpenedCheckedAndAddedToWithEveryOldByteKept)
+{
+    const std::filesystem::path chosen = folder.path() / "сервер.ини";
+    const std::string old = "// admins\n\"STEAM_0:1:9\" \"z\"\n\"76561198000000000\" \"b\"";
+    WriteFileBytes(chosen, old);
+    WriteFileBytes(folder.path() / "core.cfg", "\"Core\"\n{\n\t\"PassInfoVar\"\t\"_password\"\n}\n");
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    session->WaitForFocus(form);
+
+    session->PressKey("F10");
+    session->PressKey("Right");  // "Открыть файл…"
+    session->PressKey("Return");
+    Window dialog = Wait("Открыть файл админов");
+    ASSERT_NE(dialog, 0u) << "no open dialog";
+    session->WaitForFocus(dialog);
+    driver->Type(dialog, "сервер.ини");
+    session->PressKey("Return");
+    ASSERT_TRUE(session->WaitUntilUnmapped(dialog)) << "the open dialog stayed";
+    session->WaitForFocus(form);
+
+    session->PressKey("F10");
+    session->PressKey("Right");
+    session->PressKey("Right");  // "Проверить файл"
+    session->PressKey("Return");
+    Window report = Wait("Проверка файла");
+    ASSERT_NE(report, 0u) << "no report window";
+    session->WaitForFocus(report);
+    session->PressWithControl("Cyrillic_ef");  // the A key: select all
+    session->PressWithControl("Cyrillic_es");  // the C key: copy
+    const std::string copied = session->ClipboardText();
+    EXPECT_NE(copied.find("SourceMod будет знать админов: 2."), std::string::npos) << copied;
+    EXPECT_NE(copied.find("Строка 3: SourceMod прочтёт 76561198000000000 как ник игрока"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("PassInfoVar"), std::string::npos) << copied;
+    session->PressKey("Escape");
+    ASSERT_TRUE(session->WaitUntilUnmapped(report)) << "Esc did not close the report";
+    session->WaitForFocus(form);
+
+    Describe(form, 1, "Брелк", "STEAM_0:1:42", "99", {16});
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, "В файле уже есть админы", "add-or-replace question");  // Enter adds
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(ReadFileBytes(chosen), old + "\n\"STEAM_0:1:42\" \"99:z\"\n");
+    EXPECT_EQ(ReadFileBytes(folder.path() / "сервер.ини.bak"), old);
+    EXPECT_FALSE(FileExists());
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
+
+// A SteamID64 is put into the field as the Steam ID SourceMod reads and said; the next press
+// writes it. The replace answer of the question: the old file kept as .bak, the new one CR LF.
+TEST_F(WineEndToEndTest, ASteamId64IsConvertedAndAReplaceKeepsTheOldFileAside)
+{
+    const std::string old = "\"STEAM_0:1:9\" \"z\"\n";
+    WriteFileBytes(folder.path() / "admins_simple.ini", old);
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    Describe(form, 1, "Брелк", "76561198000000000", "", {1});
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, kEntryTitle, "conversion notice");
+    EXPECT_NE(BoxTexts().find("STEAM_0:0:19867136"), std::string::npos) << BoxTexts();
+    EXPECT_EQ(FileBytes(), old);
+    ClickEntry(form, kGenerate);
+    Window question = Wait("В файле уже есть админы", form, 20);
+    ASSERT_NE(question, 0u) << "no add-or-replace question";
+    session->WaitForFocus(question);
+    session->PressKey("Tab");  // from "Добавить" to "Заменить"
+    session->PressKey("Return");
+    ASSERT_TRUE(session->WaitUntilUnmapped(question));
+    AnswerBox(form, kEntryTitle, "first notice");
+    AnswerBox(form, kEntryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:0:19867136\" \"a\"\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.path() / "admins_simple.ini.bak"), old);
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(60), 0);
 }

@@ -248,6 +248,39 @@ int XSession::Width(Window window)
     return attributes.width;
 }
 
+std::string XSession::ClipboardText(int seconds)
+{
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display_, "VELMAROT_PASTE", False);
+    // A window of the test's own to receive the text, as any program a user pastes into has.
+    const Window receiver = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display_, clipboard, utf8, property, receiver, CurrentTime);
+    XFlush(display_);
+    std::string text;
+    for (int tries = 0; tries < seconds * 50; ++tries) {
+        XEvent event;
+        if (!XCheckTypedWindowEvent(display_, receiver, SelectionNotify, &event)) {
+            Pause(20);
+            continue;
+        }
+        if (event.xselection.property == None)
+            break;  // the owner refused, or there is none
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, receiver, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                               &count, &after, &data) == Success && data != nullptr) {
+            text.assign(reinterpret_cast<const char*>(data), count);
+            XFree(data);
+        }
+        break;
+    }
+    XDestroyWindow(display_, receiver);
+    return text;
+}
+
 void XSession::Settle()
 {
     XSync(display_, False);
@@ -460,6 +493,18 @@ void XSession::PressKey(const std::string& name, bool shift)
     TapKey(code);
     if (shift)
         XTestFakeKeyEvent(display_, shiftCode, False, 0);
+    Settle();
+}
+
+void XSession::PressWithControl(const std::string& name)
+{
+    const unsigned code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+    if (code == 0)
+        throw std::runtime_error("no key " + name);
+    const unsigned control = XKeysymToKeycode(display_, XStringToKeysym("Control_L"));
+    XTestFakeKeyEvent(display_, control, True, 0);
+    TapKey(code);
+    XTestFakeKeyEvent(display_, control, False, 0);
     Settle();
 }
 

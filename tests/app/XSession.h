@@ -62,6 +62,9 @@ public:
     // A key by its X name ("Tab", "Right", "space", "Return", "Alt_L", "F10"), with Shift held
     // when asked, to whatever has the keyboard focus.
     void PressKey(const std::string& name, bool shift = false);
+    // The key with Control held, a command such as Control+A: the key by its X name on the
+    // layout in use ("a", or "Cyrillic_ef" where the layout is Russian alone).
+    void PressWithControl(const std::string& name);
     // Types the UTF-8 text into whatever has the keyboard focus of the window.
     void Type(Window window, const std::string& text);
     // Types the text with the keys the keyboard layout already has, Shift held where the
@@ -74,6 +77,9 @@ public:
     void WaitForFocus(Window window);
     // The close request a window manager sends for its close button (WM_DELETE_WINDOW).
     void RequestClose(Window window);
+    // What the clipboard holds as UTF-8 text, as a program a user pastes into asks for it; empty
+    // when no program owns it or it does not answer in the time.
+    std::string ClipboardText(int seconds = 10);
 
 private:
     Window FindWindow(const std::string& title, WindowKind kind, Window besides = 0);

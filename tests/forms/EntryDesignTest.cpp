@@ -179,7 +179,7 @@ TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
 TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
     QMainWindow* window = Window(form1);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот (SourceMod)"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::EntryForm.caption));
     EXPECT_EQ(form1->Peer().ClientSize(), design::EntryForm.client);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
@@ -343,7 +343,7 @@ class CountDialogDesignTest : public QtFormsTest {};
 TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
 {
     QMainWindow* window = Window(form2);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Велмарот"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::CountDialog.caption));
     EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
     EXPECT_EQ(window->size(), QSize(design::CountDialog.client.width, design::CountDialog.client.height));
     EXPECT_NE(window->minimumSize(), window->maximumSize());

@@ -104,7 +104,8 @@ public:
         client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
                                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
                                           nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(&client_));
-        // Its icon comes with its border style, which the form sets at once.
+        // Its icon comes with its border style, which the form sets at once, and is carried
+        // from its first show on.
     }
     ~FormPeer() override
     {
@@ -119,10 +120,15 @@ public:
     void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Wide(caption).c_str()); }
     void SetBorderStyle(TBorderStyle style) override
     {
+        // Restyling a window costs its frame's recalculation and, once shown, its icon again.
+        if (styled_ && style == border_)
+            return;
+        styled_ = true;
         border_ = style;
         SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(StyleFor(style)));
         SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExtendedStyleFor(style)));
-        CarryIcon(style != TBorderStyle::Dialog);
+        if (shown_)
+            CarryIcon(style != TBorderStyle::Dialog);
         if (style == TBorderStyle::Dialog) {
             // The window menu of a dialog frame holds Move and Close only.
             HMENU system = GetSystemMenu(window_, FALSE);
@@ -153,6 +159,10 @@ public:
         // Painted now, not when the loop next runs: what the program does before then (the
         // other form's making) would hold up the window's first pixels.
         RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        // The icon only after the first pixels: the sizeable frame draws none in its caption,
+        // and the task bar asks for it once the window is there.
+        if (!std::exchange(shown_, true))
+            CarryIcon(border_ != TBorderStyle::Dialog);
         SetForegroundWindow(window_);
         if (GetActiveWindow() == window_)
             FocusFirstWhenNothingHasIt();
@@ -304,13 +314,10 @@ private:
     {
         RECT frame;
         GetWindowRect(window_, &frame);
-        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const int desktopWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-        const int desktopHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        SetWindowPos(window_, nullptr, left + std::max(0, (desktopWidth - width) / 2),
-                     top + std::max(0, (desktopHeight - height) / 2), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const Box desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                          GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const Box place = face::CentredOn(desktop, {frame.right - frame.left, frame.bottom - frame.top});
+        SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void FocusFirstWhenNothingHasIt()
@@ -366,6 +373,8 @@ private:
     HMENU menu_ = nullptr;
     std::vector<MenuCommand*> commands_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
+    bool styled_ = false;
+    bool shown_ = false;
     TSize clientSize_;
     SIZE outer_{0, 0};
     POINT scroll_{0, 0};
