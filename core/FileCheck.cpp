@@ -4,9 +4,11 @@
 #include "core/FileCheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/FileFailure.h"
+#include "core/ServerCheck.h"
 #include "core/ServerConfigs.h"
 #include "core/SimpleFileReader.h"
 #include "core/Texts.h"
@@ -51,6 +53,23 @@ namespace {
 // The desktop cannot know which system the server runs; the files beside are read as a Linux
 // server reads them, the stricter of the two (it keeps a CR that Windows drops).
 constexpr ServerSystem kBesideSystem = ServerSystem::Linux;
+
+// The server's configs folder read whole, when `path` is one of its admin files and the folder
+// holds another of the files the server reads admins from, as every server's does. A file of
+// another name, or one alone in its folder, is a copy the user keeps: checked on its own, so
+// that a group the copy names is not said to be missing from a folder that was never the server's.
+std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSystem& files)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name != ServerFileName(ServerFile::SimpleFile) && name != ServerFileName(ServerFile::AdminsCfg))
+        return std::nullopt;
+    FolderFiles folder = ReadServerFolder(path, files, kBesideSystem);
+    const bool other = name == ServerFileName(ServerFile::SimpleFile) ? folder.adminsCfg.Present()
+                                                                        : folder.simpleFile.Present();
+    if (!other && !folder.adminGroups.Present())
+        return std::nullopt;
+    return folder;
+}
 
 bool NeedsPassword(const ServerAdmin& admin)
 {
@@ -113,6 +132,16 @@ ServerFileCheck CheckServerFile(const std::string& path, FileSystem& files)
     if (!content)
         return {CouldNotReadMessage(path, content.error), std::nullopt};
 
+    if (const std::optional<FolderFiles> folder = ServersConfigsFolder(path, files)) {
+        // SourceMod reads admins.cfg and admins_simple.ini together: one is checked with the other.
+        FolderCheck check = CheckServerFiles(*folder, kBesideSystem);
+        std::optional<std::string> key;
+        if (folder->coreCfg.reading)
+            key = folder->coreCfg.reading->key;
+        if (folder->coreCfg.failure)
+            check.notes.push_back(CouldNotReadMessage(CoreCfgName, *folder->coreCfg.failure) + ".");
+        return {FolderReportText(check), key};
+    }
     const ServerFolder beside = LookBeside(path, files, kBesideSystem);
     std::optional<ServerGroups> groups;
     if (beside.adminGroups.reading)

@@ -64,8 +64,8 @@ TEST_F(ServerFileCheckTest, CoreCfgsPasswordKeyIsSaidAtTheFirstAdminThatNeedsIt)
     }
 }
 
-// With admin_groups.cfg beside, a group the file does not define is a problem; without it, the
-// groups are not checked at all.
+// With admin_groups.cfg beside, the folder is the server's: a group the file does not define is a
+// problem. Alone in its folder the file is a copy, and its groups are not checked at all.
 TEST_F(ServerFileCheckTest, GroupsAreCheckedOnlyAgainstAnAdminGroupsCfgBeside)
 {
     WriteFileBytes(simple, "\"STEAM_0:1:9\" \"@Full Admins\"\n\"STEAM_0:1:10\" \"@Moderators\"\n");
@@ -74,8 +74,25 @@ TEST_F(ServerFileCheckTest, GroupsAreCheckedOnlyAgainstAnAdminGroupsCfgBeside)
 
     WriteFileBytes(groups, "\"Groups\"\n{\n\t\"Full Admins\"\n\t{\n\t\t\"flags\" \"abcz\"\n\t}\n}\n");
     const std::string with = Check().report;
-    EXPECT_NE(with.find("Строка 2: Группы «Moderators» нет в admin_groups.cfg"), std::string::npos) << with;
-    EXPECT_EQ(with.find("Строка 1:"), std::string::npos) << with;
+    EXPECT_NE(with.find("admins_simple.ini, строка 2: Группы «Moderators» нет в admin_groups.cfg"),
+              std::string::npos) << with;
+    EXPECT_EQ(with.find("строка 1:"), std::string::npos) << with;
+}
+
+// admins.cfg beside admins_simple.ini: one identity in both is one admin with both files' rights,
+// whichever of the two files is checked.
+TEST_F(ServerFileCheckTest, AdminsCfgAndTheSimpleFileAreCheckedTogether)
+{
+    const std::string adminsCfg = folder.File("admins.cfg");
+    WriteFileBytes(adminsCfg, "Admins\n{\n\t\"Brelk\"\n\t{\n\t\t\"auth\" \"steam\"\n\t\t\"identity\" \"STEAM_1:1:9\"\n"
+                              "\t\t\"flags\" \"b\"\n\t}\n}\n");
+    WriteFileBytes(simple, "\"[U:1:19]\" \"z\"\n");
+    for (const std::string& checked : {simple, adminsCfg}) {
+        SCOPED_TRACE(checked);
+        const std::string report = CheckServerFile(checked, SystemFileSystem()).report;
+        EXPECT_EQ(report.rfind("SourceMod будет знать админов: 1.", 0), 0u) << report;
+        EXPECT_NE(report.find("флаги bz"), std::string::npos) << report;
+    }
 }
 
 // A file beside that cannot be read, or stops at a syntax error, is named under the admins; the
@@ -87,7 +104,7 @@ TEST_F(ServerFileCheckTest, AFileBesideThatCannotBeReadIsNamedWithWhy)
     WriteFileBytes(groups, "\"Groups\"\n{\n\t\"Full Admins\"\n\t{\n\t\t\"flags\" \"abcz\"\n\t}\n}\n}\n");
     const ServerFileCheck check = Check();
     EXPECT_NE(check.report.find("SourceMod будет знать админов: 1."), std::string::npos) << check.report;
-    EXPECT_NE(check.report.find("Файлы рядом:\nНе удалось прочитать файл core.cfg: это папка."), std::string::npos)
+    EXPECT_NE(check.report.find("\nНе удалось прочитать файл core.cfg: это папка.\n"), std::string::npos)
         << check.report;
     EXPECT_NE(check.report.find("В файле admin_groups.cfg ошибка в строке 8"), std::string::npos) << check.report;
     EXPECT_EQ(check.passInfoVar, std::nullopt);
