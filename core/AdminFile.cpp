@@ -1,31 +1,50 @@
 // Writing admins_simple.ini so that a failure at any step, or the program killed at any moment,
 // leaves the old file whole: a complete new file renamed over it, one line added to the file
 // this run wrote, or, where the file must be written in place, its old content kept aside first.
-// Every press holds the folder's lock, so two copies of the program take turns. Line feeds are
-// stored as CR LF on every platform.
+// Every press holds the folder's lock, so two copies of the program take turns. A new file's line
+// feeds are stored as CR LF on every platform; a file added to keeps its own line ending.
 #include "core/AdminFile.h"
 
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace velmarot {
 namespace {
 
-std::string WithCrLf(const AdminLine& line)
+constexpr char CrLf[] = "\r\n";
+
+std::string WithEnding(const AdminLine& line, const std::string& ending)
 {
     std::string bytes;
-    bytes.reserve(line.size() + 2);
+    bytes.reserve(line.size() + ending.size());
     for (char c : line) {
         if (c == '\n')
-            bytes += '\r';
-        bytes += c;
+            bytes += ending;
+        else
+            bytes += c;
     }
     return bytes;
 }
 
-std::string BackupName()
+// As the file's first line ends; a file with no line feed yet gets what a new file has.
+std::string LineEndingOf(std::string_view content)
 {
-    return std::string(AdminFileName) + BackupSuffix;
+    const std::size_t feed = content.find('\n');
+    if (feed == std::string_view::npos || (feed > 0 && content[feed - 1] == '\r'))
+        return CrLf;
+    return "\n";
 }
+
+// The old bytes, each kept, then the line on a line of its own.
+std::string AddedTo(const std::string& old, const AdminLine& line, const std::string& ending)
+{
+    std::string bytes = old;
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += ending;
+    return bytes + WithEnding(line, ending);
+}
+
 
 // The kept copy of one file is named after its whole path, its separators turned into '%' as
 // an editor's backup folder does, so the copies of two servers' files never take each other's
@@ -47,17 +66,18 @@ std::string KeptCopyName(const std::string& fullPath)
     return prefix + name.substr(name.size() - (Longest - prefix.size()));
 }
 
-std::string FailureMessage(const FileError& error)
+// Messages name the file as its folder shows it: the user may have chosen one of another name.
+std::string FailureMessage(const std::string& name, const FileError& error)
 {
     std::string message(CouldNotWriteFile);
-    message.append(error.ofBackup ? BackupName() : AdminFileName);
+    message.append(error.ofBackup ? name + BackupSuffix : name);
     return message.append(": ").append(ReasonText(error));
 }
 
-std::string NoKeptCopyMessage(const FileError& error)
+std::string NoKeptCopyMessage(const std::string& name, const FileError& error)
 {
     std::string message(CouldNotWriteFile);
-    message.append(AdminFileName);
+    message.append(name);
     message.append(NoKeptCopyReason);
     return message.append(ReasonText(error));
 }
@@ -68,9 +88,10 @@ std::string KeptCopyText(const std::string& path)
 }
 
 // The failure, and where the old content is when it could not be written back.
-std::string FailureWithKeptCopy(const FileError& error, bool putBack, const std::string& kept)
+std::string FailureWithKeptCopy(const std::string& name, const FileError& error, bool putBack,
+                                const std::string& kept)
 {
-    std::string message = FailureMessage(error);
+    std::string message = FailureMessage(name, error);
     if (!putBack)
         message.append("\n").append(KeptCopyText(kept));
     return message;
@@ -124,43 +145,93 @@ std::optional<std::string> AdminFile::KeptCopyNote() const
     return KeptCopyText(*keptCopy_);
 }
 
-std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun)
+AdminFile::Held AdminFile::Content()
 {
-    const std::string bytes = WithCrLf(line);
+    const FileResult<FileInfo> info = files_.Inspect(path_);
+    if (!info)
+        return {"", FailureMessage(FileName(), info.error)};
+    if (info.value->kind != FileKind::Regular)
+        return {};
+    FileResult<std::string> content = files_.ReadAll(path_);
+    if (!content)
+        return {"", FailureMessage(FileName(), content.error)};
+    return {std::move(*content.value), std::nullopt};
+}
+
+std::string AdminFile::FileName() const
+{
+    return std::filesystem::path(path_).filename().string();
+}
+
+void AdminFile::Retarget(std::string path)
+{
+    path_ = std::move(path);
+    written_.reset();
+    keptCopy_.reset();
+}
+
+std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun, OldAdmins old)
+{
     if (!firstOfRun && !written_)
-        return ChangedByAnotherProgramMessage;
+        return ChangedByAnotherProgramMessage(FileName());
     std::string target;
     if (firstOfRun) {
         const FileResult<std::string> full = files_.FullPath(path_);
         if (!full)
-            return FailureMessage(full.error);
+            return FailureMessage(FileName(), full.error);
         target = *full.value;
     } else {
         target = written_->path;
     }
     const PressLock lock(files_, target);
     if (std::optional<FileError> refusal = lock.Refusal())
-        return FailureMessage(*refusal);
+        return FailureMessage(FileName(), *refusal);
     RemoveStrayTemporaries(target);
     if (!firstOfRun)
-        return Append(bytes);
+        return Append(WithEnding(line, lineEnding_));
     keptCopy_.reset();
-    return ReplaceWith(target, bytes);
+    if (old == OldAdmins::Keep)
+        return AddTo(target, line);
+    Refusal refusal = ReplaceWith(target, WithEnding(line, CrLf));
+    if (!refusal)
+        lineEnding_ = CrLf;
+    return refusal;
+}
+
+// The whole new content, the old bytes and the line, takes the old file's place as a replace
+// would, so adding is just as safe.
+AdminFile::Refusal AdminFile::AddTo(const std::string& target, const AdminLine& line)
+{
+    const FileResult<FileInfo> info = files_.Inspect(target);
+    if (!info)
+        return FailureMessage(FileName(), info.error);
+    std::string old;
+    if (info.value->kind == FileKind::Regular) {
+        FileResult<std::string> read = files_.ReadAll(target);
+        if (!read)
+            return FailureMessage(FileName(), read.error);
+        old = std::move(*read.value);
+    }
+    const std::string ending = LineEndingOf(old);
+    Refusal refusal = ReplaceWith(target, AddedTo(old, line, ending));
+    if (!refusal)
+        lineEnding_ = ending;
+    return refusal;
 }
 
 AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::string& bytes)
 {
     const FileResult<FileInfo> old = files_.Inspect(target);
     if (!old)
-        return FailureMessage(old.error);
+        return FailureMessage(FileName(), old.error);
     if (FileOutcome refusal = RefusalOfKind(*old.value))
-        return FailureMessage(*refusal);
+        return FailureMessage(FileName(), *refusal);
     const std::string backup = target + BackupSuffix;
     const FileResult<FileInfo> previousBackup = files_.Inspect(backup);
     if (!previousBackup)
-        return FailureMessage(OfBackup(previousBackup.error));
+        return FailureMessage(FileName(), OfBackup(previousBackup.error));
     if (FileOutcome refusal = RefusalOfBackupKind(*previousBackup.value))
-        return FailureMessage(OfBackup(*refusal));
+        return FailureMessage(FileName(), OfBackup(*refusal));
     const bool oldExists = old.value->kind == FileKind::Regular;
     // Every name of the file goes on showing the same list.
     if (oldExists && old.value->names > 1)
@@ -172,14 +243,14 @@ AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::
         // A folder that takes no new file may still hold a file that can be written.
         if (oldExists && made.error.failure == FileFailure::PermissionDenied)
             return WriteInPlace(target, bytes);
-        return FailureMessage(made.error);
+        return FailureMessage(FileName(), made.error);
     }
     const FileHandle file = *made.value;
     auto abandon = [&](FileError error, bool closed) -> Refusal {
         if (!closed)
             files_.Close(file);
         files_.Remove(temporary);
-        return FailureMessage(error);
+        return FailureMessage(FileName(), error);
     };
     // A new file that could not be the old one's in all but content would lock the server out.
     if (oldExists && files_.TakeOwnerAndAttributes(target, file)) {
@@ -210,14 +281,14 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
 {
     const FileResult<std::string> old = files_.ReadAll(path);
     if (!old)
-        return FailureMessage(old.error);
+        return FailureMessage(FileName(), old.error);
     const FileResult<std::string> kept = KeepOldContent(path, *old.value);
     if (!kept)
-        return NoKeptCopyMessage(kept.error);
+        return NoKeptCopyMessage(FileName(), kept.error);
 
     const FileResult<FileHandle> opened = files_.OpenExisting(path);
     if (!opened)
-        return FailureMessage(opened.error);
+        return FailureMessage(FileName(), opened.error);
     const FileHandle file = *opened.value;
     FileOutcome failure = files_.Truncate(file, 0);
     if (!failure)
@@ -230,14 +301,14 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
     if (failure) {
         const FileOutcome putBack = PutBack(file, *old.value);
         files_.Close(file);
-        return FailureWithKeptCopy(*failure, !putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *failure, !putBack, *kept.value);
     }
     if (FileOutcome closeFailure = files_.Close(file)) {
         const FileResult<FileHandle> again = files_.OpenExisting(path);
         const bool putBack = again && !PutBack(*again.value, *old.value);
         if (again)
             files_.Close(*again.value);
-        return FailureWithKeptCopy(*closeFailure, putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *closeFailure, putBack, *kept.value);
     }
     written_ = Written{path, *identity.value};
     keptCopy_ = *kept.value;
@@ -295,19 +366,19 @@ AdminFile::Refusal AdminFile::Append(const std::string& bytes)
 {
     const FileResult<FileInfo> now = files_.Inspect(written_->path);
     if (!now)
-        return FailureMessage(now.error);
+        return FailureMessage(FileName(), now.error);
     if (now.value->kind != FileKind::Regular || now.value->identity != written_->identity)
-        return ChangedByAnotherProgramMessage;
+        return ChangedByAnotherProgramMessage(FileName());
 
     const FileResult<FileHandle> opened = files_.OpenExisting(written_->path);
     if (!opened)
-        return FailureMessage(opened.error);
+        return FailureMessage(FileName(), opened.error);
     const FileHandle file = *opened.value;
     // Checked again on the open file: it may have been swapped between the look and the open.
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (!identity || *identity.value != written_->identity) {
         files_.Close(file);
-        return identity ? Refusal(ChangedByAnotherProgramMessage) : FailureMessage(identity.error);
+        return identity ? Refusal(ChangedByAnotherProgramMessage(FileName())) : FailureMessage(FileName(), identity.error);
     }
     FileOutcome failure = files_.Write(file, bytes);
     if (!failure)
@@ -319,7 +390,7 @@ AdminFile::Refusal AdminFile::Append(const std::string& bytes)
     if (failure) {
         CutBack(file);
         files_.Close(file);
-        return FailureMessage(*failure);
+        return FailureMessage(FileName(), *failure);
     }
     if (FileOutcome closeFailure = files_.Close(file)) {
         const FileResult<FileHandle> again = files_.OpenExisting(written_->path);
@@ -327,7 +398,7 @@ AdminFile::Refusal AdminFile::Append(const std::string& bytes)
             CutBack(*again.value);
             files_.Close(*again.value);
         }
-        return FailureMessage(*closeFailure);
+        return FailureMessage(FileName(), *closeFailure);
     }
     written_->identity = *after.value;
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AdminFile.h"
+#include "core/FileCheck.h"
 #include "core/Generate.h"
 
 namespace velmarot {
@@ -108,6 +109,7 @@ void EntryFormLogic::ShowFormReset()
     view_.SetEnabled(Control::GenerateButton, true);
     state_.AdminTotal = view_.ChosenAdminCount();
     state_.AdminsWritten = 0;
+    state_.PasswordNoticeGiven = false;
     view_.SetText(Control::GenerateButton, state_.AdminTotal >= 2 ? NextAdminCaption : LastAdminCaption);
 }
 
@@ -125,6 +127,21 @@ void EntryFormLogic::Close()
 void EntryFormLogic::Generate()
 {
     velmarot::Generate(state_, view_, file_);
+}
+
+void EntryFormLogic::ChooseFile()
+{
+    const std::optional<std::string> chosen = view_.ChooseFileToOpen(file_.FullPath());
+    if (!chosen)
+        return;
+    file_.Retarget(*chosen);
+    state_.TargetChosen = true;
+}
+
+void EntryFormLogic::CheckFile()
+{
+    const std::string& path = file_.FullPath();
+    view_.ShowReport(CheckReportTitle(path), CheckReport(path, SystemFileSystem()));
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // What each event of the entry form does: the mode choice with its sample texts and each mode's
 // typed identity, the one-time wiping of the samples, the touched flags (only the user's own
 // texts count), the immunity's digit filter, "Все привилегии" against the single flags, the
-// reset on every showing, the restart command and closing. The form's handlers each call one of
+// reset on every showing, the restart command and closing, and the file commands: choosing the
+// file the run writes and checking it. The form's handlers each call one of
 // these; they act on the form only through the entry view.
 #pragma once
 
@@ -33,6 +34,10 @@ public:
     void Restart();
     void Close();
     void Generate();
+    // The chosen file is where the next press writes, as the first admin of a run does.
+    void ChooseFile();
+    // The check of the file the next press writes, in a report window.
+    void CheckFile();
 
 private:
     EntryState& state_;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmarot {
@@ -35,6 +36,12 @@ struct EntryState {
     // What the user last typed as the identity in each mode during this admin, by mode number
     // less one; empty when nothing, and the mode's sample comes back instead.
     std::array<std::string, AdminModeCount> TypedIdentities;
+    // The file command chose another target: its next press starts the file as a run's first does.
+    bool TargetChosen = false;
+    // Whether this run has told what the server needs for a nick-and-password admin.
+    bool PasswordNoticeGiven = false;
+    // The key the server's core.cfg names for the password, when a check of it found one.
+    std::optional<std::string> PassInfoVar;
     // While true, the text changes the edits report are the program's own.
     bool ProgramSettingText = false;
 

@@ -3,10 +3,13 @@
 // about, that field's text selected.
 #include "core/Generate.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/AdminFile.h"
+#include "core/FileCheck.h"
 #include "core/LineRules.h"
 
 namespace velmarot {
@@ -78,14 +81,49 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
         view.SetText(Control::GenerateButton, LastAdminCaption);
     if (state.AdminsWritten == state.AdminTotal) {
         // Where the file went, so that it can be found to be copied to the server.
-        std::string done = std::string(FileWrittenMessage) + "\n" + file.FullPath();
+        std::string done = FileWrittenMessage(file.FileName()) + "\n" + file.FullPath();
         // Written in place, the old list is not beside the file but in the user's state folder.
         if (const std::optional<std::string> kept = file.KeptCopyNote())
             done += "\n" + *kept;
         view.ShowMessage(done);
-        view.ShowMessage(WhereToPutMessage);
+        view.ShowMessage(std::string(WhereToPutMessage) + "\n" + ServerTakesItUpMessage);
         view.SetEnabled(Control::GenerateButton, false);
     }
+}
+
+std::string BackupNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string() + BackupSuffix;
+}
+
+// Asked only when the file already holds admins; nothing when the user went back, or when the
+// file could not be read, which is said.
+std::optional<OldAdmins> WhatToDoWithOldAdmins(EntryView& view, AdminFile& file)
+{
+    const AdminFile::Held held = file.Content();
+    if (held.failure) {
+        view.MessageBox(*held.failure, ErrorCaption);
+        return std::nullopt;
+    }
+    if (!HoldsAdmins(held.bytes))
+        return OldAdmins::Replace;
+    const std::vector<std::string> answers = {AddAnswer, ReplaceAnswer, CancelAnswer};
+    const std::string question = OldAdminsQuestion(file.Path(), AdminLineCount(held.bytes), BackupNameOf(file.Path()));
+    const std::optional<std::size_t> answer = view.Ask(question, OldAdminsCaption, answers, 0);
+    if (answer == 0u)
+        return OldAdmins::Keep;
+    if (answer == 1u)
+        return OldAdmins::Replace;
+    return std::nullopt;
+}
+
+// Once a run, after the first nick-and-password admin is written.
+void TellWhatThePasswordNeeds(EntryState& state, EntryView& view, const AdminEntry& entry)
+{
+    if (entry.Mode != AdminMode::NickPassword || state.PasswordNoticeGiven)
+        return;
+    state.PasswordNoticeGiven = true;
+    view.ShowMessage(PasswordNotice(state.PassInfoVar, entry.Identity));
 }
 
 }  // namespace
@@ -156,15 +194,26 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
     if (state.AdminsWritten > state.AdminTotal)
         return;  // the run is complete; the count stays, nothing is written
 
-    const bool firstOfRun = state.AdminsWritten == 1;
-    if (auto failure = file.Write(ComposeAdminLine(entry), firstOfRun)) {
+    const bool firstOfRun = state.AdminsWritten == 1 || state.TargetChosen;
+    OldAdmins old = OldAdmins::Replace;
+    if (firstOfRun) {
+        const std::optional<OldAdmins> answer = WhatToDoWithOldAdmins(view, file);
+        if (!answer) {
+            --state.AdminsWritten;  // gone back, or the file unread: the form is as it was
+            return;
+        }
+        old = *answer;
+    }
+    if (auto failure = file.Write(ComposeAdminLine(entry), firstOfRun, old)) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
         view.MessageBox(*failure, ErrorCaption);
         return;
     }
+    state.TargetChosen = false;
 
     NextEntryReset(state, view);
+    TellWhatThePasswordNeeds(state, view, entry);
     AnnounceWhatIsLeft(state, view, file);
 }
 

@@ -163,4 +163,19 @@ void FormEntryView::ShowMessage(const std::string& text)
     velmarot::ShowMessage(text);
 }
 
+// Until the form has its question box, file dialog and report window: Enter's answer, no file
+// chosen, no report.
+std::optional<std::size_t> FormEntryView::Ask(const std::string&, const std::string&,
+                                              const std::vector<std::string>&, std::size_t defaultAnswer)
+{
+    return defaultAnswer;
+}
+
+std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string&)
+{
+    return std::nullopt;
+}
+
+void FormEntryView::ShowReport(const std::string&, const std::string&) {}
+
 }  // namespace velmarot

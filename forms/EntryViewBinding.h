@@ -30,6 +30,10 @@ public:
     void MessageBox(const std::string& text, const std::string& caption) override;
     std::int32_t ChosenAdminCount() const override;
     void ShowMessage(const std::string& text) override;
+    std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
+                                   const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
+    std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    void ShowReport(const std::string& title, const std::string& text) override;
 
     // The entry view's name of the form or of one of its bound controls, as a handler's sender.
     Control Which(const TObject& sender) const;

@@ -215,7 +215,7 @@ TEST_F(AdminFileTest, AnotherProgramsChangeBetweenTwoPressesStopsTheRun)
         ASSERT_EQ(run.Write(FirstLine, true), std::nullopt);
         row.change(path);
         const std::string changed = Bytes();
-        EXPECT_EQ(run.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+        EXPECT_EQ(run.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
         EXPECT_EQ(Bytes(), changed);
     }
 }
@@ -226,7 +226,7 @@ TEST_F(AdminFileTest, TwoRunsInOneFolderNeverMixTheirLines)
     AdminFile theirs(path, files);
     ASSERT_EQ(mine.Write(FirstLine, true), std::nullopt);
     ASSERT_EQ(theirs.Write(SecondLine, true), std::nullopt);
-    EXPECT_EQ(mine.Write(FirstLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(mine.Write(FirstLine, false), ChangedByAnotherProgramMessage(AdminFileName));
     EXPECT_EQ(theirs.Write(SecondLine, false), std::nullopt);
     EXPECT_EQ(Bytes(), SecondBytes + SecondBytes);
 }
@@ -377,6 +377,167 @@ TEST_F(AdminFileTest, AStateFolderThatCannotBeMadeRefusesTheWriteInPlace)
     EXPECT_EQ(Bytes(), OldList);
 }
 
+// A run that keeps the old admins: every old byte stays, the new lines follow on lines of their
+// own with the file's own line ending, and the old file is the backup.
+TEST_F(AdminFileTest, AddingKeepsEveryOldByteAndWritesTheFilesOwnLineEnding)
+{
+    const std::string FirstLf = "\"STEAM_0:0:7\" \"c\"\n";
+    const std::string SecondLf = "\"Brelk\" \"a\" \"pw\"\n";
+    struct Row {
+        const char* name;
+        std::string old;
+        std::string added;  // what follows the old bytes
+    };
+    const Row rows[] = {
+        {"CR LF", OldList, FirstBytes + SecondBytes},
+        {"LF", "\"STEAM_0:1:1\" \"z\"\n\"!10.0.0.1\" \"b\"\n", FirstLf + SecondLf},
+        {"CR LF, no final line break", "\"STEAM_0:1:1\" \"z\"\r\n\"!10.0.0.1\" \"b\"", "\r\n" + FirstBytes + SecondBytes},
+        {"LF, no final line break", "\"STEAM_0:1:1\" \"z\"\n\"!10.0.0.1\" \"b\"", "\n" + FirstLf + SecondLf},
+        {"first line decides", "a\nb\r\n", FirstLf + SecondLf},
+        {"byte order mark", "\xEF\xBB\xBF\"STEAM_0:1:1\" \"z\"\r\n", FirstBytes + SecondBytes},
+        {"comments", "// admins\r\n; more\r\n\"STEAM_0:1:1\" \"z\" // x\r\n", FirstBytes + SecondBytes},
+        {"lone CR", "\"STEAM_0:1:1\" \"z\"\r\"!10.0.0.1\" \"b\"\r", "\r\n" + FirstBytes + SecondBytes},
+        {"NUL and bytes that are not UTF-8", std::string("\"x\0y\" \"\xFF\xFE\xC0\"\n\x1A\x80", 14),
+         "\n" + FirstLf + SecondLf},
+        {"empty", "", FirstBytes + SecondBytes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteFileBytes(path, row.old);
+        fs::remove(path + ".bak");
+        AdminFile run(path, files);
+        EXPECT_EQ(run.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+        EXPECT_EQ(run.Write(SecondLine, false), std::nullopt);
+        EXPECT_EQ(Bytes(), row.old + row.added);
+        EXPECT_EQ(Backup(), row.old);
+        EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "admins_simple.ini.bak"}));
+        EXPECT_EQ(run.KeptCopyPath(), std::nullopt);
+    }
+}
+
+TEST_F(AdminFileTest, AddingToNoFileWritesANewOneAsAReplaceDoes)
+{
+    EXPECT_EQ(file.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+    EXPECT_FALSE(BackupExists());
+}
+
+// A run that replaces a file it added to before goes back to CR LF.
+TEST_F(AdminFileTest, AReplaceAfterAnAddWritesCrLfAgain)
+{
+    WriteFileBytes(path, "a\n");
+    ASSERT_EQ(file.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+    ASSERT_EQ(file.Write(FirstLine, true, OldAdmins::Replace), std::nullopt);
+    ASSERT_EQ(file.Write(SecondLine, false), std::nullopt);
+    EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
+}
+
+// Every step of an adding press made to fail: the old file is whole, nothing is left beside it,
+// and the next press adds once.
+TEST_F(AdminFileTest, AFailureAtAnyStepOfAddingLeavesTheFileAsItWas)
+{
+    const std::string OldLf = "\"STEAM_0:1:1\" \"z\"\n";
+    struct Row {
+        const char* name;
+        bool firstOfRun;
+        FileStep step;
+        FileError error;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"old file not read", true, FileStep::Read, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
+        {"new file not made", true, FileStep::Open, {FileFailure::Quota, 0}, "превышена дисковая квота"},
+        {"first write", true, FileStep::Write, {FileFailure::NoSpace, 0}, "на диске нет места"},
+        {"first flush", true, FileStep::Flush, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
+        {"first close", true, FileStep::Close, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
+        {"rename", true, FileStep::Rename, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
+        {"later open", false, FileStep::Open, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
+        {"later write", false, FileStep::Write, {FileFailure::TooLarge, 0}, "файл слишком большой"},
+        {"later flush", false, FileStep::Flush, {FileFailure::Other, 1234}, "системная ошибка 1234"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteFileBytes(path, OldLf);
+        fs::remove(path + ".bak");
+        AdminFile run(path, files);
+        if (!row.firstOfRun) {
+            ASSERT_EQ(run.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+        }
+        const std::string before = Bytes();
+        const auto namesBefore = Names();
+
+        files.FailAt(row.step, row.error);
+        EXPECT_EQ(run.Write(SecondLine, row.firstOfRun, OldAdmins::Keep), Failure(row.reason));
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(Names(), namesBefore);
+
+        EXPECT_EQ(run.Write(SecondLine, row.firstOfRun, OldAdmins::Keep), std::nullopt);
+        EXPECT_EQ(Bytes(), before + "\"Brelk\" \"a\" \"pw\"\n");
+        EXPECT_EQ(Backup(), OldLf);
+    }
+}
+
+// A file that cannot be replaced whole is added to in place: every name shows the old admins
+// and the new ones, the old content is kept, and a failure puts it back.
+TEST_F(AdminFileTest, AFileThatMustBeWrittenInPlaceIsAddedToThere)
+{
+    const std::string OldLf = "\"STEAM_0:1:1\" \"z\"\n";
+    const std::string other = directory.File("server-admins.ini");
+    WriteFileBytes(path, OldLf);
+    fs::create_hard_link(path, other);
+
+    files.FailAt(FileStep::Write, {FileFailure::NoSpace, 0}, 2);  // the kept copy is the first write
+    EXPECT_EQ(file.Write(FirstLine, true, OldAdmins::Keep), Failure("на диске нет места"));
+    EXPECT_EQ(ReadFileBytes(other), OldLf);
+
+    EXPECT_EQ(file.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+    EXPECT_EQ(file.Write(SecondLine, false), std::nullopt);
+    const std::string added = OldLf + "\"STEAM_0:0:7\" \"c\"\n\"Brelk\" \"a\" \"pw\"\n";
+    EXPECT_EQ(Bytes(), added);
+    EXPECT_EQ(ReadFileBytes(other), added);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldLf);
+    EXPECT_TRUE(file.KeptCopyPath());
+    EXPECT_EQ(Names(), (std::set<std::string>{"admins_simple.ini", "server-admins.ini"}));
+
+    fs::remove(other);
+    WriteFileBytes(path, OldList);
+    files.FailAt(FileStep::Attributes, {FileFailure::PermissionDenied, 0});
+    EXPECT_EQ(file.Write(FirstLine, true, OldAdmins::Keep), std::nullopt);
+    EXPECT_EQ(Bytes(), OldList + FirstBytes);
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), OldList);
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+TEST_F(AdminFileTest, ContentIsWhatARegularFileHoldsAndAReadFailureIsSaid)
+{
+    using Held = AdminFile::Held;
+    auto same = [](const Held& held, const std::string& bytes, const std::optional<std::string>& failure) {
+        return held.bytes == bytes && held.failure == failure;
+    };
+    EXPECT_TRUE(same(file.Content(), "", std::nullopt));
+    WriteFileBytes(path, OldList);
+    EXPECT_TRUE(same(file.Content(), OldList, std::nullopt));
+    files.FailAt(FileStep::Read, {FileFailure::InputOutput, 0});
+    EXPECT_TRUE(same(file.Content(), "", Failure("ошибка ввода-вывода")));
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_TRUE(same(file.Content(), "", std::nullopt));  // the write refuses a folder itself
+}
+
+// Another target: the next press there is a run's first, and the old target is left alone.
+TEST_F(AdminFileTest, ARetargetedFileStartsAfreshAtItsNewPath)
+{
+    ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
+    const std::string other = directory.File("other.ini");
+    file.Retarget(other);
+    EXPECT_EQ(file.Path(), other);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage("other.ini"));
+    EXPECT_EQ(file.Write(SecondLine, true), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(other), SecondBytes);
+    EXPECT_EQ(Bytes(), FirstBytes);
+}
+
 #ifdef _WIN32
 // Told by the file's attribute and the system's own error codes, not by the C run-time's errno,
 // which calls all of these "permission denied".
@@ -421,7 +582,7 @@ TEST_F(AdminFileTest, AnotherWriterReplacingTheFileKeepsThisRunFromAddingToIt)
 
     EXPECT_EQ(Bytes(), SecondBytes);
     EXPECT_EQ(Backup(), FirstBytes);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // A temporary of ours whose writer has ended (no process has its id) is removed by the next
@@ -491,7 +652,7 @@ TEST_F(AdminFileTest, NamedPipeOrDeviceInTheFilesPlaceIsRefusedAtOnce)
     ASSERT_EQ(file.Write(FirstLine, true), std::nullopt);
     fs::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // Runs `press` in a child process that is not the superuser (root writes into any folder), and
@@ -527,7 +688,7 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
         const bool first = run.Write(FirstLine, true) == std::nullopt;
         const bool second = run.Write(SecondLine, false) == std::nullopt;
         const bool refusedElsewhere = AdminFile(directory.File("new.ini"), SystemFileSystem()).Write(FirstLine, true)
-                                      == Failure("нет прав на запись");
+                                      == "Не удалось записать файл new.ini: нет прав на запись";
         return first && second && refusedElsewhere ? 0 : 1;
     });
     fs::permissions(directory.path(), fs::perms(0755));
@@ -535,6 +696,25 @@ TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileWrittenInP
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Bytes(), FirstBytes + SecondBytes);
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+}
+
+TEST_F(AdminFileTest, AFolderThatTakesNoNewFileStillHasItsWritableFileAddedToInPlace)
+{
+    WriteFileBytes(path, "\"STEAM_0:1:1\" \"z\"\n");
+    fs::permissions(path, fs::perms(0666));
+    const int code = AsAnOrdinaryUser({directory.path(), state.home.path()}, [&] {
+        fs::permissions(directory.path(), fs::perms(0555));
+        AdminFile run(path, SystemFileSystem());
+        const bool first = run.Write(FirstLine, true, OldAdmins::Keep) == std::nullopt;
+        const bool second = run.Write(SecondLine, false) == std::nullopt;
+        return first && second ? 0 : 1;
+    });
+    fs::permissions(directory.path(), fs::perms(0755));
+    ASSERT_NE(code, 99) << "could not become an ordinary user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Bytes(), "\"STEAM_0:1:1\" \"z\"\n\"STEAM_0:0:7\" \"c\"\n\"Brelk\" \"a\" \"pw\"\n");
+    EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
+    EXPECT_EQ(ReadFileBytes(state.KeptCopy(path)), "\"STEAM_0:1:1\" \"z\"\n");
 }
 
 
@@ -606,7 +786,7 @@ TEST_F(AdminFileTest, AnotherCopyReplacingTheFileKeepsThisRunFromAddingToIt)
 
     EXPECT_EQ(Bytes(), SecondBytes);
     EXPECT_EQ(Backup(), FirstBytes);
-    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage);
+    EXPECT_EQ(file.Write(SecondLine, false), ChangedByAnotherProgramMessage(AdminFileName));
 }
 
 // A press killed half way leaves its temporary file (it may hold a password); the next press in

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,6 +193,96 @@ TEST(ImmunityKeyFilter, LetsThroughOnlyAsciiDigitsAndBackspace)
         FilterImmunityKey(key);
         EXPECT_EQ(key, row.passes ? row.typed : 0) << static_cast<unsigned>(row.typed);
     }
+}
+
+// The menu's file commands: the chosen file is where the next press writes, as a run's first
+// admin does; a cancelled dialog changes nothing; the check reports on the file the next press
+// writes.
+class FileCommandsTest : public EntryFormLogicTest {
+protected:
+    void Choose(const std::optional<std::string>& path)
+    {
+        view.fileToChoose = path;
+        view.Logic().ChooseFile();
+    }
+    void WriteAdmin(const std::string& steamId)
+    {
+        view.Describe(AdminMode::SteamId, "n", steamId, "", {1});
+        view.Logic().Generate();
+    }
+
+    const std::string OldAdmin = "\"STEAM_0:1:9\" \"z\"\n";
+    const std::string server = directory.File("server.ini");
+    const std::string other = directory.File("other.ini");
+};
+
+TEST_F(FileCommandsTest, TheChosenFileIsWhereTheNextPressWritesAsARunsFirst)
+{
+    testing::WriteFileBytes(server, OldAdmin);
+    Choose(server);
+    EXPECT_EQ(view.openDialogsAt, std::vector<std::string>{AdminFileName});  // the default target
+
+    WriteAdmin("STEAM_0:0:1");  // Enter: added to the admins already there
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_NE(view.questions[0].text.find(server), std::string::npos);
+    EXPECT_EQ(testing::ReadFileBytes(server), OldAdmin + "\"STEAM_0:0:1\" \"a\"\n");
+    EXPECT_EQ(testing::ReadFileBytes(server + ".bak"), OldAdmin);
+
+    // Chosen halfway through the run: its first press there starts the new file afresh.
+    Choose(other);
+    EXPECT_EQ(view.openDialogsAt.back(), server);
+    WriteAdmin("STEAM_0:0:2");
+    WriteAdmin("STEAM_0:0:3");
+    EXPECT_EQ(view.questions.size(), 1u);  // nothing was in it
+    EXPECT_EQ(testing::ReadFileBytes(other), "\"STEAM_0:0:2\" \"a\"\r\n\"STEAM_0:0:3\" \"a\"\r\n");
+    EXPECT_EQ(testing::ReadFileBytes(server), OldAdmin + "\"STEAM_0:0:1\" \"a\"\n");
+    EXPECT_EQ(state.AdminsWritten, 3);
+    // Named as chosen, and where it went.
+    EXPECT_EQ(view.messages.front().text.rfind("Файл other.ini сгенерирован!\n", 0), 0u);
+    EXPECT_NE(view.messages.front().text.find(other), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ACancelledDialogChangesNothing)
+{
+    testing::WriteFileBytes(server, OldAdmin);
+    Choose(server);
+    WriteAdmin("STEAM_0:0:1");
+    Choose(std::nullopt);
+    EXPECT_FALSE(state.TargetChosen);
+
+    // The next press goes on adding to the same file: no question, no new file.
+    WriteAdmin("STEAM_0:0:2");
+    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(testing::ReadFileBytes(server), OldAdmin + "\"STEAM_0:0:1\" \"a\"\n\"STEAM_0:0:2\" \"a\"\n");
+    EXPECT_EQ(testing::ReadFileBytes(server + ".bak"), OldAdmin);
+    EXPECT_EQ(view.openDialogsAt, (std::vector<std::string>{AdminFileName, server}));
+}
+
+TEST_F(FileCommandsTest, TheCheckReportsOnTheFileTheNextPressWrites)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> make;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"a file", [&] { testing::WriteFileBytes(server, OldAdmin); }, "прочитан"},
+        {"no file yet", [] {}, "ещё нет"},
+        {"a folder", [&] { std::filesystem::create_directory(server); }, "Не удалось прочитать файл " + server + ": это папка"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(server);
+        row.make();
+        view.reports.clear();
+        Choose(server);
+        view.Logic().CheckFile();
+        ASSERT_EQ(view.reports.size(), 1u);
+        EXPECT_EQ(view.reports[0].title, "Проверка файла " + server);
+        EXPECT_NE(view.reports[0].text.find(server), std::string::npos);
+        EXPECT_NE(view.reports[0].text.find(row.says), std::string::npos) << view.reports[0].text;
+    }
+    EXPECT_TRUE(view.messages.empty());
 }
 
 }  // namespace

@@ -94,6 +94,28 @@ void FakeEntryView::ShowMessage(const std::string& text)
     enabledAtMessage.push_back(Enabled(Control::GenerateButton));
 }
 
+std::optional<std::size_t> FakeEntryView::Ask(const std::string& text, const std::string& caption,
+                                              const std::vector<std::string>& choices, std::size_t defaultAnswer)
+{
+    questions.push_back({text, caption, choices, defaultAnswer, messages.size()});
+    if (answers.empty())
+        return defaultAnswer;
+    const std::optional<std::size_t> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FakeEntryView::ChooseFileToOpen(const std::string& current)
+{
+    openDialogsAt.push_back(current);
+    return fileToChoose;
+}
+
+void FakeEntryView::ShowReport(const std::string& title, const std::string& text)
+{
+    reports.push_back({title, text});
+}
+
 std::int32_t FakeEntryView::ChosenAdminCount() const
 {
     return chosenCount_;

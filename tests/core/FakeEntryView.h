@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,20 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
+struct AskedQuestion {
+    std::string text;
+    std::string caption;
+    std::vector<std::string> answers;
+    std::size_t defaultAnswer;
+    std::size_t afterMessages;  // how many messages had been shown by then
+};
+
+struct ShownReport {
+    std::string title;
+    std::string text;
+    bool operator==(const ShownReport&) const = default;
+};
+
 class FakeEntryView : public EntryView {
 public:
     explicit FakeEntryView(EntryState& state);
@@ -44,6 +60,10 @@ public:
     void MessageBox(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
     std::int32_t ChosenAdminCount() const override;
+    std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
+                                   const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
+    std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    void ShowReport(const std::string& title, const std::string& text) override;
 
     bool Visible(Control control) const;
     bool Enabled(Control control) const;
@@ -75,6 +95,15 @@ public:
         bool operator==(const Selection&) const = default;
     };
     std::vector<Selection> selections;
+
+    // The user's answers to the questions, in turn; nothing stands for Esc. With none left the
+    // user presses Enter.
+    std::deque<std::optional<std::size_t>> answers;
+    std::vector<AskedQuestion> questions;
+    // What the user picks in the open dialog; nothing is a cancel.
+    std::optional<std::string> fileToChoose;
+    std::vector<std::string> openDialogsAt;
+    std::vector<ShownReport> reports;
 
 private:
     EntryState& state_;

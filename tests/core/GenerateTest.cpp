@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -349,6 +351,7 @@ TEST_F(GenerateTest, TextsTheServerReadsAsMeantPass)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);  // a new file each time: no question of the last one's admins
         StartRun(1);
         view.messages.clear();
         DescribeAdmin(row.mode, row.nick, row.identity, row.immunity, {1});
@@ -363,6 +366,7 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
     testing::WriteFileBytes(file, "old line\r\n");
     StartRun(3);
 
+    view.answers = {1};  // replace the file
     DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:234567", "99", {testing::AllPrivilegesBox});
     Press();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:1:234567\" \"99:z\"\r\n");
@@ -380,10 +384,13 @@ TEST_F(GenerateTest, RunOfThreeWritesInPressOrderAndFinishes)
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"Brelk\" \"10:abk\" \"GoRRi7aX\"\r\n");
     EXPECT_EQ(view.messages, (std::vector<ShownMessage>{
+                                 {"plain", PasswordNotice(std::nullopt, "GoRRi7aX"), ""},
                                  {"plain", "Файл admins_simple.ini сгенерирован!\n" + adminFile.FullPath(), ""},
-                                 {"plain", "Поместите его в папку Server/cstrike/addons/sourcemod/configs/", ""},
+                                 {"plain", std::string("Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n")
+                                               + ServerTakesItUpMessage, ""},
                              }));
-    EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true}));
+    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.enabledAtMessage, (std::vector{true, true, true}));
     EXPECT_FALSE(view.Enabled(Control::GenerateButton));
     EXPECT_EQ(state.AdminsWritten, 3);
 }
@@ -437,7 +444,7 @@ TEST_F(GenerateTest, TheFinishedRunSaysWhereTheOldListWentWhenTheFileWasWrittenI
     EXPECT_EQ(ReadFileBytes(kept), "\"STEAM_0:1:1\" \"z\"\r\n");
 }
 
-TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
+TEST_F(GenerateTest, NewRunAskedToReplaceTruncatesOnItsFirstAdmin)
 {
     StartRun(3);
     DescribeSteamAdmin();
@@ -447,6 +454,7 @@ TEST_F(GenerateTest, NewRunTruncatesOnItsFirstAdmin)
     ASSERT_EQ(FileBytes(), "\"STEAM_0:1:1\" \"99:z\"\r\n\"STEAM_0:1:1\" \"99:z\"\r\n");
 
     StartRun(1);  // the run of three was left after two admins
+    view.answers = {1};  // the file holds the last run's admins: replace it
     DescribeAdmin(AdminMode::IpAddress, "x", "10.0.0.1", "", {1});
     view.ClickCheckBox(1);  // the flags were gone through, and none is left ticked
     Press();
@@ -476,6 +484,9 @@ TEST_F(GenerateTest, WrittenAdminLeavesTheFormWaitingForAModeWithNothingTouched)
     EXPECT_TRUE(state.NickPlaceholderArmed);
     EXPECT_EQ(state.AdminsWritten, 1);
 
+    // What the server needs for the password, told once the admin is written.
+    EXPECT_EQ(view.messages, (std::vector<ShownMessage>{{"plain", PasswordNotice(std::nullopt, "secret"), ""}}));
+    view.messages.clear();
     Press();
     EXPECT_EQ(view.messages, std::vector{Error("Введите данные!")});
     EXPECT_EQ(state.AdminsWritten, 1);
@@ -617,6 +628,212 @@ TEST_F(GenerateTest, WriteStoppedHalfwayLeavesNoHalfLine)
     EXPECT_EQ(FileBytes(), firstLine + "\"STEAM_0:0:7\" \"c\"\r\n");
 }
 #endif
+
+// The question before a run's first admin: only when the file holds admins, once a run.
+class OldAdminsTest : public GenerateTest {
+protected:
+    const std::string OldAdmin = "\"STEAM_0:1:9\" \"z\"\n";
+    const std::string NewAdmin = "\"STEAM_0:1:1\" \"99:z\"\n";
+};
+
+TEST_F(OldAdminsTest, IsAskedOnlyWhenTheFileHoldsAdmins)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::string> content;
+        std::optional<std::string> lines;  // as the question counts them, when it is asked
+    };
+    const Row rows[] = {
+        {"no file", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blank lines", " \r\n\t\n\r\n", std::nullopt},
+        {"comments", "// admins\r\n  ; none yet\n", std::nullopt},
+        {"one admin", "// admins\r\n\"STEAM_0:1:9\" \"z\"\r\n", "1 строка"},
+        {"three admins", "a\nb\nc", "3 строки"},
+        {"eleven admins", "x\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx\n", "11 строк"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        if (row.content)
+            testing::WriteFileBytes(file, *row.content);
+        view.questions.clear();
+        view.messages.clear();
+        StartRun(1);
+        DescribeSteamAdmin();
+        Press();
+        ASSERT_EQ(view.questions.size(), row.lines ? 1u : 0u);
+        EXPECT_EQ(state.AdminsWritten, 1);
+        if (!row.lines)
+            continue;
+        const testing::AskedQuestion& asked = view.questions[0];
+        EXPECT_EQ(asked.text, "В файле " + file + " уже есть админы (" + *row.lines
+                                  + "). Добавить новых админов в конец файла или заменить файл? Прежний "
+                                    "файл в любом случае сохранится как admins_simple.ini.bak.");
+        EXPECT_EQ(asked.caption, "В файле уже есть админы");
+        EXPECT_EQ(asked.answers, (std::vector<std::string>{"Добавить", "Заменить", "Отмена"}));
+        EXPECT_EQ(asked.defaultAnswer, 0u);
+        EXPECT_EQ(asked.afterMessages, 0u);
+    }
+}
+
+TEST_F(OldAdminsTest, EachAnswerAddsReplacesOrGoesBack)
+{
+    const std::string crLf = "\"STEAM_0:1:1\" \"99:z\"\r\n";
+    struct Row {
+        const char* name;
+        std::optional<std::size_t> answer;
+        bool written;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"Enter adds", 0, true, OldAdmin + NewAdmin + NewAdmin},
+        {"replace", 1, true, crLf + crLf},
+        {"cancel", 2, false, OldAdmin},
+        {"Esc", std::nullopt, false, OldAdmin},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::WriteFileBytes(file, OldAdmin);
+        std::filesystem::remove(file + ".bak");
+        view.questions.clear();
+        view.messages.clear();
+        view.answers = {row.answer};
+        StartRun(2);
+        DescribeSteamAdmin();
+        Press();
+        if (!row.written) {
+            // Back to the form as it was: nothing written, nothing counted, the admin still there.
+            EXPECT_EQ(FileBytes(), row.bytes);
+            EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+            EXPECT_EQ(state.AdminsWritten, 0);
+            EXPECT_TRUE(view.messages.empty());
+            EXPECT_TRUE(view.Visible(Control::FlagGroup));
+            EXPECT_EQ(view.Text(Control::Identity), "STEAM_0:1:1");
+            EXPECT_EQ(view.Text(Control::GenerateButton), NextAdminCaption);
+            continue;
+        }
+        DescribeSteamAdmin();
+        Press();
+        EXPECT_EQ(view.questions.size(), 1u);  // once a run
+        EXPECT_EQ(FileBytes(), row.bytes);
+        EXPECT_EQ(ReadFileBytes(file + ".bak"), OldAdmin);
+        EXPECT_EQ(state.AdminsWritten, 2);
+    }
+}
+
+// An add that fails (the old file unread before the question, the new one unwritten, or not put
+// in its place) says why, and leaves the file and its folder as they were; the next press asks
+// again, as nothing was written, and adds once.
+TEST_F(OldAdminsTest, AFailedAddSaysWhyAndLeavesTheFileAsItWas)
+{
+    for (const testing::FileStep step : {testing::FileStep::Read, testing::FileStep::Write, testing::FileStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        testing::WriteFileBytes(file, OldAdmin);
+        std::filesystem::remove(file + ".bak");
+        view.questions.clear();
+        view.messages.clear();
+        StartRun(1);
+        DescribeSteamAdmin();
+        files.FailAt(step, {FileFailure::HeldByAnotherProgram, 0});
+        Press();
+        EXPECT_EQ(view.messages, std::vector{Error("Не удалось записать файл admins_simple.ini: файл занят другой программой")});
+        EXPECT_EQ(FileBytes(), OldAdmin);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+        EXPECT_EQ(state.AdminsWritten, 0);
+
+        Press();
+        EXPECT_EQ(view.questions.size(), step == testing::FileStep::Read ? 1u : 2u);
+        EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin);
+        EXPECT_EQ(ReadFileBytes(file + ".bak"), OldAdmin);
+        EXPECT_EQ(state.AdminsWritten, 1);
+    }
+}
+
+// Going back asks again on the next press; so does the next run, which finds this run's admins.
+TEST_F(OldAdminsTest, IsAskedAgainAfterGoingBackAndOnTheNextRun)
+{
+    testing::WriteFileBytes(file, OldAdmin);
+    view.answers = {std::nullopt, 0};
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    Press();
+    EXPECT_EQ(view.questions.size(), 2u);
+    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin);
+
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    EXPECT_EQ(view.questions.size(), 3u);
+    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin + NewAdmin);
+}
+
+// After the write, once a run: the key core.cfg must name and what the player types.
+TEST_F(GenerateTest, APasswordAdminIsToldWhatTheServerNeedsOnceARun)
+{
+    const std::string advice =
+        "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg значение "
+        "PassInfoVar \"_password\" заменено на другое, например \"_pw\". Пока там \"_password\", пароль не "
+        "проверяется, а игрока с этим ником сервер выгоняет. core.cfg сервер читает при запуске: после замены "
+        "перезапустите его или введите в консоли сервера sm config PassInfoVar \"_pw\".\n"
+        "Перед входом на сервер админ вводит в консоли игры (вместо _pw — новое значение PassInfoVar):\n"
+        "setinfo \"";
+    const std::string typed = "Перед входом на сервер админ вводит в консоли игры:\nsetinfo \"";
+    struct Row {
+        const char* name;
+        std::optional<std::string> key;
+        std::vector<AdminMode> modes;
+        std::vector<std::string> notices;
+    };
+    const Row rows[] = {
+        {"two password admins", std::nullopt, {AdminMode::SteamId, AdminMode::NickPassword, AdminMode::NickPassword},
+         {advice + "_pw\" \"pw1\""}},
+        {"no password admin", std::nullopt, {AdminMode::SteamId, AdminMode::IpAddress}, {}},
+        {"the server's key", "_pwd", {AdminMode::NickPassword}, {typed + "_pwd\" \"pw0\""}},
+        {"the stock key", "_password", {AdminMode::NickPassword}, {advice + "_pw\" \"pw0\""}},
+        {"an empty key", "", {AdminMode::NickPassword}, {advice + "_pw\" \"pw0\""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        state.PassInfoVar = row.key;
+        const int total = static_cast<int>(row.modes.size());
+        for (int round = 0; round < 2; ++round) {  // and once again in the next run
+            StartRun(total);
+            view.messages.clear();
+            view.answers = {1};
+            for (int n = 0; n < total; ++n) {
+                const AdminMode mode = row.modes[static_cast<std::size_t>(n)];
+                const std::string identity = mode == AdminMode::SteamId     ? "STEAM_0:1:1"
+                                             : mode == AdminMode::IpAddress ? "10.0.0.1"
+                                                                            : "pw" + std::to_string(n);
+                DescribeAdmin(mode, "Brelk", identity, "", {1});
+                Press();
+            }
+            ASSERT_EQ(state.AdminsWritten, total);
+            std::vector<std::string> notices;
+            for (const ShownMessage& shown : view.messages) {
+                if (shown.text.find("setinfo") != std::string::npos)
+                    notices.push_back(shown.text);
+            }
+            EXPECT_EQ(notices, row.notices);
+        }
+    }
+}
+
+TEST_F(GenerateTest, TheFinishedRunSaysHowTheServerTakesTheFileUp)
+{
+    StartRun(1);
+    DescribeSteamAdmin();
+    Press();
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[1].text,
+              "Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
+              "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
+              "сервера (админу в игре для этой команды нужен флаг d).");
+}
 
 }  // namespace
 }  // namespace velmarot

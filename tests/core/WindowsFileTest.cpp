@@ -309,19 +309,21 @@ TEST_F(WindowsFileTest, ADeviceOrAMissingDriveInTheFilesPlaceIsRefusedInWords)
 {
     struct Row {
         std::string path;
+        std::string name;  // as the message names it: the path's last part
         const char* reason;
     };
-    std::vector<Row> rows = {{"\\\\.\\NUL", "это не обычный файл"}};
+    std::vector<Row> rows = {{"\\\\.\\NUL", "NUL", "это не обычный файл"}};
     if (const std::string drive = UnusedDrive(); !drive.empty())
-        rows.push_back({drive + AdminFileName, "нет такой папки"});
-    for (const char* device : {"Z:\\dev\\null", "Z:\\dev\\zero", "Z:\\dev\\full"}) {
-        if (AttributesOf(device) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_INVALID_PARAMETER)
-            rows.push_back({device, "это не обычный файл"});
+        rows.push_back({drive + AdminFileName, AdminFileName, "нет такой папки"});
+    for (const char* device : {"null", "zero", "full"}) {
+        const std::string path = std::string("Z:\\dev\\") + device;
+        if (AttributesOf(path) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_INVALID_PARAMETER)
+            rows.push_back({path, device, "это не обычный файл"});
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
         AdminFile there(row.path, *files);
-        EXPECT_EQ(there.Write(NewLine, true), Failure(row.reason));
+        EXPECT_EQ(there.Write(NewLine, true), "Не удалось записать файл " + row.name + ": " + row.reason);
         // Something there, not a failure to look: a later press says another program changed it.
         if (row.reason == std::string("это не обычный файл")) {
             const FileResult<FileInfo> seen = files->Inspect(row.path);
