@@ -50,6 +50,8 @@ public:
     // The path the file was named by, as given, and its last part: the name its folder shows.
     const std::string& Path() const { return path_; }
     std::string FileName() const;
+    // The file system the file is read and written through; the check beside it uses the same.
+    FileSystem& Files() const { return files_; }
 
     // Where the last written line went: absolute, symbolic links followed.
     const std::string& FullPath() const { return written_ ? written_->path : path_; }

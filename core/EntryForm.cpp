@@ -136,12 +136,16 @@ void EntryFormLogic::ChooseFile()
         return;
     file_.Retarget(*chosen);
     state_.TargetChosen = true;
+    state_.PassInfoVar.reset();  // the new file's folder has its own core.cfg, or none
 }
 
 void EntryFormLogic::CheckFile()
 {
     const std::string& path = file_.FullPath();
-    view_.ShowReport(CheckReportTitle(path), CheckReport(path, SystemFileSystem()));
+    const ServerFileCheck check = CheckServerFile(path, file_.Files());
+    if (check.passInfoVar)
+        state_.PassInfoVar = check.passInfoVar;
+    view_.ShowReport(CheckReportTitle(path), check.report);
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// Why a file could not be written, in the program's own words: the platforms' error codes are
-// sorted into these kinds, and each kind has one Russian reason, so a Windows without the Russian
-// language says the same as Linux.
+// Why a file could not be written or read, in the program's own words: the platforms' error codes
+// are sorted into these kinds, and each kind has one Russian reason, so a Windows without the
+// Russian language says the same as Linux.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,14 @@ struct FileError {
     bool operator==(const FileError&) const = default;
 };
 
-// The reason as the message box says it after "Не удалось записать файл admins_simple.ini: ".
-std::string ReasonText(const FileError& error);
+// What the program was doing with the file: a few reasons are said differently for each.
+enum class FileAccess { Write, Read };
+
+// The reason as the message box says it after "Не удалось записать файл admins_simple.ini: ", or
+// after "Не удалось прочитать файл core.cfg: ".
+std::string ReasonText(const FileError& error, FileAccess access = FileAccess::Write);
+
+// "Не удалось прочитать файл <fileName>: <reason>".
+std::string CouldNotReadMessage(const std::string& fileName, const FileError& error);
 
 }  // namespace velmarot

@@ -117,13 +117,43 @@ std::optional<OldAdmins> WhatToDoWithOldAdmins(EntryView& view, AdminFile& file)
     return std::nullopt;
 }
 
-// Once a run, after the first nick-and-password admin is written.
-void TellWhatThePasswordNeeds(EntryState& state, EntryView& view, const AdminEntry& entry)
+// Once a run, after the first nick-and-password admin is written; core.cfg beside the file, when
+// the check has not read it already, tells whether the server has a password key.
+void TellWhatThePasswordNeeds(EntryState& state, EntryView& view, const AdminEntry& entry, AdminFile& file)
 {
     if (entry.Mode != AdminMode::NickPassword || state.PasswordNoticeGiven)
         return;
     state.PasswordNoticeGiven = true;
+    if (!state.PassInfoVar)
+        state.PassInfoVar = PassInfoVarBeside(file.FullPath(), file.Files());
     view.ShowMessage(PasswordNotice(state.PassInfoVar, entry.Identity));
+}
+
+// What Steam shows (a SteamID64, a profile's address) becomes the Steam ID SourceMod reads, put
+// into the field for the user to see before anything is written: the press ends there.
+bool ConvertWhatSteamShows(EntryState& state, EntryView& view, const AdminEntry& entry)
+{
+    const std::optional<std::string> converted = ConvertibleSteamId(entry);
+    if (!converted)
+        return false;
+    SetProgramText(state, view, Control::Identity, *converted);
+    state.TypedIdentities[static_cast<std::size_t>(AdminMode::SteamId) - 1] = *converted;
+    state.IdPlaceholderArmed = false;
+    view.ShowMessage(SteamIdConvertedMessage(*converted));
+    view.FocusWithTextSelected(Control::Identity);
+    return true;
+}
+
+// An identity the file already has: the user hears what SourceMod will make of the two lines and
+// chooses. False when they went back to the form.
+bool WriteRepeatedAdmin(EntryView& view, AdminFile& file, const AdminLine& line)
+{
+    const AdminFile::Held held = file.Content();
+    const std::optional<std::string> note = RepeatedAdminNote(held.bytes, line);
+    if (!note)
+        return true;
+    const std::vector<std::string> answers = {WriteAnywayAnswer, BackToFormAnswer};
+    return view.Ask(RepeatedAdminQuestion(*note), RepeatedAdminCaption, answers, 0) == 0u;
 }
 
 }  // namespace
@@ -185,6 +215,8 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
         return;
     }
     const AdminEntry entry = ReadAdminEntry(state, view);
+    if (ConvertWhatSteamShows(state, view, entry))
+        return;
     if (auto refusal = RefusalOf(entry)) {
         Object(view, {refusal->message, EditOf(refusal->field)});
         return;
@@ -204,7 +236,13 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
         }
         old = *answer;
     }
-    if (auto failure = file.Write(ComposeAdminLine(entry), firstOfRun, old)) {
+    const AdminLine line = ComposeAdminLine(entry);
+    const bool addsToAdmins = !firstOfRun || old == OldAdmins::Keep;
+    if (addsToAdmins && !WriteRepeatedAdmin(view, file, line)) {
+        --state.AdminsWritten;
+        return;
+    }
+    if (auto failure = file.Write(line, firstOfRun, old)) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
         view.MessageBox(*failure, ErrorCaption);
@@ -213,7 +251,7 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
     state.TargetChosen = false;
 
     NextEntryReset(state, view);
-    TellWhatThePasswordNeeds(state, view, entry);
+    TellWhatThePasswordNeeds(state, view, entry, file);
     AnnounceWhatIsLeft(state, view, file);
 }
 

@@ -22,4 +22,8 @@ struct ServerGroup {
 // admin_groups.cfg's groups by their exact names.
 using ServerGroups = std::map<std::string, ServerGroup>;
 
+// core.cfg's stock PassInfoVar, which the server counts as no key at all: no password is ever
+// checked with it.
+inline constexpr char StockPassInfoVar[] = "_password";
+
 }  // namespace velmarot

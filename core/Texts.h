@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ServerFacts.h"
+
 namespace velmarot {
 
 // Captions the program puts on the entry form and its message boxes.
@@ -89,12 +91,23 @@ inline std::string OldAdminsQuestion(const std::string& path, std::size_t adminL
            "сохранится как " + backupName + ".";
 }
 
+// The press that would write an admin the file already has: what the merge gives, and the choice.
+inline std::string RepeatedAdminQuestion(const std::string& note)
+{
+    return note + "\nЗаписать этого админа всё равно или вернуться к форме?";
+}
+inline constexpr char RepeatedAdminCaption[] = "Такой админ уже есть";
+inline constexpr char WriteAnywayAnswer[] = "Записать";
+inline constexpr char BackToFormAnswer[] = "Вернуться";
+
+// The check's part about the server's other files in the same folder.
+inline constexpr char BesideFilesHeading[] = "Файлы рядом:";
+
 inline std::string CheckReportTitle(const std::string& path)
 {
     return "Проверка файла " + path;
 }
 inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
-inline constexpr char NoReadPermission[] = "нет прав на чтение";
 inline std::string NoFileYetReport(const std::string& path)
 {
     return "Файла " + path + " ещё нет: его создаст первый записанный админ.";
@@ -109,9 +122,13 @@ inline constexpr char ServerTakesItUpMessage[] =
     "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
     "сервера (админу в игре для этой команды нужен флаг d).";
 
-// The stock key, which the server counts as no key at all: no password is ever checked with it.
-inline constexpr char StockPassInfoVar[] = "_password";
 inline constexpr char SuggestedPassInfoVar[] = "_pw";
+
+// What the player types in the game's console so that the server sees his password under `key`.
+inline std::string SetinfoCommand(const std::string& key, const std::string& password)
+{
+    return "setinfo \"" + key + "\" \"" + password + "\"";
+}
 
 // What a nick-and-password admin needs of the server: a key of its own in core.cfg, unless the
 // check of the server's core.cfg found one, and the line the player types before joining. With
@@ -120,7 +137,7 @@ inline std::string PasswordNotice(const std::optional<std::string>& knownKey, co
 {
     const bool keyWorks = knownKey && !knownKey->empty() && *knownKey != StockPassInfoVar;
     const std::string key = keyWorks ? *knownKey : std::string(SuggestedPassInfoVar);
-    const std::string typed = "setinfo \"" + key + "\" \"" + password + "\"";
+    const std::string typed = SetinfoCommand(key, password);
     if (keyWorks)
         return "Перед входом на сервер админ вводит в консоли игры:\n" + typed;
     return "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
@@ -335,5 +352,54 @@ inline constexpr char NoFlagsText[] = "без флагов";
 inline constexpr char GroupsText[] = "группы ";
 inline constexpr char WithPasswordText[] = "с паролем";
 inline constexpr char WithoutPasswordText[] = "без пароля";
+
+// What the check says about core.cfg. The program only reads core.cfg: what to change there the
+// user does himself.
+
+// Why the server has no password key: the setting is missing (`written` empty), empty, or the
+// stock "_password", which SourceMod takes for no key at all.
+inline std::string PassInfoVarNotSetText(const std::optional<std::string>& written)
+{
+    if (!written)
+        return "В core.cfg нет настройки PassInfoVar.";
+    if (written->empty())
+        return "В core.cfg у PassInfoVar пустое значение.";
+    return "В core.cfg у PassInfoVar осталось значение «" + *written +
+           "», а его SourceMod считает незаданным.";
+}
+
+inline constexpr char PasswordAdminsUnusedText[] =
+    "Пароли админов не сработают: админ с паролем не получит прав.";
+inline constexpr char NameAdminsKickText[] =
+    "Админы по нику не получат прав, а любого игрока, который возьмёт такой ник, сервер кикнет.";
+
+// What to change in core.cfg, and what the player then types.
+inline std::string PassInfoVarRemedyText()
+{
+    return std::string("Впишите в core.cfg, в раздел \"Core\", строку \"PassInfoVar\" \"") + SuggestedPassInfoVar +
+           "\" и перезапустите сервер: core.cfg читается только при запуске. Или, до перезапуска, наберите "
+           "в консоли сервера: sm config PassInfoVar " + SuggestedPassInfoVar + "\nПотом игрок перед входом на сервер "
+           "набирает в консоли игры: " + SetinfoCommand(SuggestedPassInfoVar, "<пароль>");
+}
+
+// The whole warning, for a list with admins that have a password, or name admins, or both.
+inline std::string PassInfoVarWarning(const std::optional<std::string>& written, bool passwordAdmins,
+                                      bool nameAdmins)
+{
+    std::string text = PassInfoVarNotSetText(written);
+    if (passwordAdmins)
+        text.append("\n").append(PasswordAdminsUnusedText);
+    if (nameAdmins)
+        text.append("\n").append(NameAdminsKickText);
+    return text.append("\n").append(PassInfoVarRemedyText());
+}
+
+// A syntax error in a server file: the line, and the server's own words for it.
+inline std::string ServerFileSyntaxErrorText(const std::string& fileName, std::size_t line,
+                                             const std::string& serverMessage)
+{
+    return "В файле " + fileName + " ошибка в строке " + std::to_string(line) + " (SourceMod пишет: «" +
+           serverMessage + "»): всё, что после неё, сервер не читает.";
+}
 
 }  // namespace velmarot

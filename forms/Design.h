@@ -1,4 +1,4 @@
-// Both windows' designs as data: each window's name and client size, and every control in
+// Both windows' designs as data: each window's name, caption and client size, and every control in
 // creation order with its kind, parent, box, caption and whether it is shown at creation. The
 // windows are built from it; the tests and the screenshot script read their boxes from it too.
 #pragma once
@@ -34,6 +34,7 @@ struct Control {
 
 struct Window {
     const char* name;
+    const char* caption;  // its title bar's; the entry form's is the program's title too
     TSize client;
     std::span<const Control> controls;
 };
@@ -83,7 +84,7 @@ inline constexpr Control EntryControls[] = {
     {"Button1", Kind::Button, "Form1", {8, 328, 225, 81}, LastAdminCaption},
 };
 
-inline constexpr Window EntryForm{"Form1", {442, 423}, EntryControls};
+inline constexpr Window EntryForm{"Form1", "Велмарот (SourceMod)", {442, 423}, EntryControls};
 
 inline constexpr Control CountControls[] = {
     {"RadioGroup1", Kind::GroupBox, "Form2", {8, 8, 129, 105}, "Количество админов"},
@@ -96,7 +97,7 @@ inline constexpr Control CountControls[] = {
 };
 
 // The outer size is 153 × 187 on a frame of 4-pixel borders under a 19-pixel caption bar.
-inline constexpr Window CountDialog{"Form2", {145, 160}, CountControls};
+inline constexpr Window CountDialog{"Form2", "Велмарот", {145, 160}, CountControls};
 
 // The control of that name; a name the window lacks does not compile where it is a constant.
 constexpr const Control& Find(const Window& window, std::string_view name)

@@ -86,7 +86,9 @@ public:
     // What the control tells its peer, recorded till the native control is made.
     RecordingPeer& Recorded() const { return *peer_; }
 
-    // For the face: an arrow key pressed while this control has the focus; +1 next, -1 previous.
+    // For the face: whether an arrow key on this control moves the focus (the face leaves it to
+    // the control otherwise), and such a key pressed; +1 next, -1 previous.
+    virtual bool ArrowsMoveFocus() const { return false; }
     void PeerArrowKey(int step);
 
 protected:
@@ -96,7 +98,6 @@ protected:
     virtual std::unique_ptr<face::ControlPeer> MakePeer() = 0;
 
     virtual bool TakesFocus() const { return false; }
-    virtual bool ArrowsMoveFocus() const { return false; }
     virtual void FocusedByArrow() {}
     // Its font and place again at the form's scale, after the scale changed.
     virtual void Relayout();

@@ -55,15 +55,17 @@ protected:
     }
 
 
-    // The two notices of a finished run, each answered with Return; the first says where the file is.
-    void AnswerCompletionMessages()
+    // The notices of a finished run, each answered with Return: a password admin's notice first
+    // when there is one, then where the file is, then how the server takes it up.
+    void AnswerCompletionMessages(int notices = 2)
     {
-        Window first = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
-        ASSERT_NE(first, 0u) << "no first notice";
-        session->PressReturn(first);
-        Window second = session->WaitForWindow(kEntryTitle, WindowKind::Dialog, first);
-        ASSERT_NE(second, 0u) << "no second notice";
-        session->PressReturn(second);
+        Window previous = 0;
+        for (int n = 1; n <= notices; ++n) {
+            Window box = session->WaitForWindow(kEntryTitle, WindowKind::Dialog, previous);
+            ASSERT_NE(box, 0u) << "no notice " << n;
+            session->PressReturn(box);
+            previous = box;
+        }
         ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
     }
 
@@ -123,7 +125,7 @@ TEST_F(EndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк2", "pw1", "5");
-    AnswerCompletionMessages();
+    AnswerCompletionMessages(3);
     EXPECT_EQ(FileBytes(), "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA" "2\" \"5:a\" \"pw1\"\r\n");
     session->RequestClose(form);
     EXPECT_EQ(program->WaitForExit(20), 0);

@@ -1,6 +1,6 @@
-// The windows' titles, where a person clicks in them (design pixels of each window's client
-// area, from the windows' design data), and a person filling them in, for every end-to-end test: the Linux program's and the
-// Windows program's.
+// The windows' titles and where a person clicks in them (design pixels of each window's client
+// area), both from the windows' design data, and a person filling them in, for every end-to-end
+// test: the Linux program's and the Windows program's.
 #pragma once
 
 #include <algorithm>
@@ -17,8 +17,8 @@
 
 namespace velmarot::testing {
 
-inline const std::string kCountTitle = "Велмарот";
-inline const std::string kEntryTitle = "Велмарот (SourceMod)";
+inline const std::string kCountTitle = design::CountDialog.caption;
+inline const std::string kEntryTitle = design::EntryForm.caption;
 inline constexpr int kEntryClientHeight = design::EntryForm.client.height;
 
 // A push button or an edit is clicked in its middle, a check or radio box on its mark.

@@ -240,6 +240,7 @@ TEST_F(WineEndToEndTest, AClickAfterTypingOverTheSampleKeepsTheTypedText)
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
     driver->TypeOverTheSamplesClickingAfterEach(form, "Брелк", "пар1", "5");
+    AnswerBox(form, kEntryTitle, "password notice");
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
     EXPECT_EQ(FileBytes(), "\"Брелк\" \"5:a\" \"пар1\"\r\n");

@@ -266,8 +266,8 @@ TEST_F(FileCommandsTest, TheCheckReportsOnTheFileTheNextPressWrites)
         std::string says;
     };
     const Row rows[] = {
-        {"a file", [&] { testing::WriteFileBytes(server, OldAdmin); }, "прочитан"},
-        {"no file yet", [] {}, "ещё нет"},
+        {"a file", [&] { testing::WriteFileBytes(server, OldAdmin); }, "SourceMod будет знать админов: 1."},
+        {"no file yet", [&] {}, "Файла " + server + " ещё нет"},
         {"a folder", [&] { std::filesystem::create_directory(server); }, "Не удалось прочитать файл " + server + ": это папка"},
     };
     for (const Row& row : rows) {
@@ -279,10 +279,41 @@ TEST_F(FileCommandsTest, TheCheckReportsOnTheFileTheNextPressWrites)
         view.Logic().CheckFile();
         ASSERT_EQ(view.reports.size(), 1u);
         EXPECT_EQ(view.reports[0].title, "Проверка файла " + server);
-        EXPECT_NE(view.reports[0].text.find(server), std::string::npos);
         EXPECT_NE(view.reports[0].text.find(row.says), std::string::npos) << view.reports[0].text;
     }
     EXPECT_TRUE(view.messages.empty());
+}
+
+// The password notice names the key of the core.cfg beside the chosen file: the server's own when
+// it has one, and none after a file in another folder is chosen.
+TEST_F(FileCommandsTest, ThePasswordNoticeNamesTheKeyOfTheCoreCfgBesideTheChosenFile)
+{
+    const std::string configs = directory.File("configs");
+    std::filesystem::create_directory(configs);
+    testing::WriteFileBytes(configs + "/core.cfg", "\"Core\"\n{\n\t\"PassInfoVar\" \"_pwd\"\n}\n");
+    struct Row {
+        const char* name;
+        std::string file;
+        const char* setinfo;
+    };
+    const Row rows[] = {
+        {"beside core.cfg", configs + "/admins_simple.ini", "setinfo \"_pwd\" \"pw\""},
+        {"elsewhere", other, "setinfo \"_pw\" \"pw\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Choose(row.file);
+        view.messages.clear();
+        view.StartRun(1);
+        view.Describe(AdminMode::NickPassword, "Brelk", "pw", "", {1});
+        view.Logic().Generate();
+        std::string notice;
+        for (const testing::ShownMessage& shown : view.messages)
+            if (shown.text.find("setinfo") != std::string::npos)
+                notice = shown.text;
+        EXPECT_NE(notice.find(row.setinfo), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("_password") == std::string::npos, row.name == std::string("beside core.cfg"));
+    }
 }
 
 }  // namespace

@@ -634,6 +634,9 @@ class OldAdminsTest : public GenerateTest {
 protected:
     const std::string OldAdmin = "\"STEAM_0:1:9\" \"z\"\n";
     const std::string NewAdmin = "\"STEAM_0:1:1\" \"99:z\"\n";
+    // Another admin for a later press: the same one again would be asked about as a repeat.
+    void DescribeOtherSteamAdmin() { DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:2", "99", {testing::AllPrivilegesBox}); }
+    const std::string OtherAdmin = "\"STEAM_0:1:2\" \"99:z\"\n";
 };
 
 TEST_F(OldAdminsTest, IsAskedOnlyWhenTheFileHoldsAdmins)
@@ -687,8 +690,8 @@ TEST_F(OldAdminsTest, EachAnswerAddsReplacesOrGoesBack)
         std::string bytes;
     };
     const Row rows[] = {
-        {"Enter adds", 0, true, OldAdmin + NewAdmin + NewAdmin},
-        {"replace", 1, true, crLf + crLf},
+        {"Enter adds", 0, true, OldAdmin + NewAdmin + OtherAdmin},
+        {"replace", 1, true, crLf + "\"STEAM_0:1:2\" \"99:z\"\r\n"},
         {"cancel", 2, false, OldAdmin},
         {"Esc", std::nullopt, false, OldAdmin},
     };
@@ -713,7 +716,7 @@ TEST_F(OldAdminsTest, EachAnswerAddsReplacesOrGoesBack)
             EXPECT_EQ(view.Text(Control::GenerateButton), NextAdminCaption);
             continue;
         }
-        DescribeSteamAdmin();
+        DescribeOtherSteamAdmin();
         Press();
         EXPECT_EQ(view.questions.size(), 1u);  // once a run
         EXPECT_EQ(FileBytes(), row.bytes);
@@ -764,10 +767,10 @@ TEST_F(OldAdminsTest, IsAskedAgainAfterGoingBackAndOnTheNextRun)
     EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin);
 
     StartRun(1);
-    DescribeSteamAdmin();
+    DescribeOtherSteamAdmin();
     Press();
     EXPECT_EQ(view.questions.size(), 3u);
-    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin + NewAdmin);
+    EXPECT_EQ(FileBytes(), OldAdmin + NewAdmin + OtherAdmin);
 }
 
 // After the write, once a run: the key core.cfg must name and what the player types.
@@ -809,7 +812,7 @@ TEST_F(GenerateTest, APasswordAdminIsToldWhatTheServerNeedsOnceARun)
                 const std::string identity = mode == AdminMode::SteamId     ? "STEAM_0:1:1"
                                              : mode == AdminMode::IpAddress ? "10.0.0.1"
                                                                             : "pw" + std::to_string(n);
-                DescribeAdmin(mode, "Brelk", identity, "", {1});
+                DescribeAdmin(mode, "Brelk" + std::to_string(n), identity, "", {1});
                 Press();
             }
             ASSERT_EQ(state.AdminsWritten, total);
@@ -833,6 +836,103 @@ TEST_F(GenerateTest, TheFinishedRunSaysHowTheServerTakesTheFileUp)
               "Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
               "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
               "сервера (админу в игре для этой команды нужен флаг d).");
+}
+
+// What Steam shows is put into the field as the Steam ID SourceMod reads, said, and written only
+// by the next press, once the user has seen it; what cannot be converted keeps its refusal.
+TEST_F(GenerateTest, WhatSteamShowsIsConvertedIntoTheFieldBeforeItIsWritten)
+{
+    struct Row {
+        const char* name;
+        const char* typed;
+        const char* converted;  // nothing: refused as before
+    };
+    const Row rows[] = {
+        {"SteamID64", "76561198000000000", "STEAM_0:0:19867136"},
+        {"profile address", "https://steamcommunity.com/profiles/76561197960265761/", "STEAM_0:1:16"},
+        {"bare profile address", "www.steamcommunity.com/profiles/76561197960265761", "STEAM_0:1:16"},
+        {"named profile", "https://steamcommunity.com/id/brelk", nullptr},
+        {"group's number", "103582791429521412", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(file);
+        view.messages.clear();
+        StartRun(1);
+        DescribeAdmin(AdminMode::SteamId, "Brelk", row.typed, "", {1});
+        Press();
+        EXPECT_FALSE(FileExists());
+        EXPECT_EQ(state.AdminsWritten, 0);
+        ASSERT_EQ(view.messages.size(), 1u);
+        if (!row.converted) {
+            EXPECT_EQ(view.messages[0].caption, "Ошибка");
+            EXPECT_EQ(view.Text(Control::Identity), row.typed);
+            continue;
+        }
+        EXPECT_EQ(view.messages[0].kind, "plain");
+        EXPECT_NE(view.messages[0].text.find(row.converted), std::string::npos) << view.messages[0].text;
+        EXPECT_EQ(view.Text(Control::Identity), row.converted);
+
+        // A look at another mode and back keeps the converted text as the user's own.
+        view.Logic().ChooseMode(AdminMode::IpAddress);
+        view.Logic().ChooseMode(AdminMode::SteamId);
+        EXPECT_EQ(view.Text(Control::Identity), row.converted);
+        Press();
+        std::string line = "\"";
+        line.append(row.converted).append("\" \"a\"\r\n");
+        EXPECT_EQ(FileBytes(), line);
+    }
+}
+
+// An identity the file already has, in any of its Steam forms: the user hears what SourceMod
+// makes of the two lines and writes the admin, or goes back to the form with nothing written.
+TEST_F(OldAdminsTest, AnAdminTheFileHasAlreadyIsAskedAboutBeforeItIsWritten)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::size_t> answer;
+        bool written;
+    };
+    const Row rows[] = {
+        {"write", 0, true},
+        {"back", 1, false},
+        {"Esc", std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::WriteFileBytes(file, OldAdmin);
+        view.questions.clear();
+        view.messages.clear();
+        view.answers = {0, row.answer};  // add to the file; then the repeat
+        StartRun(1);
+        DescribeAdmin(AdminMode::SteamId, "Brelk", "[U:1:19]", "5", {2});
+        Press();
+        ASSERT_EQ(view.questions.size(), 2u);
+        const testing::AskedQuestion& asked = view.questions[1];
+        EXPECT_EQ(asked.caption, "Такой админ уже есть");
+        EXPECT_EQ(asked.answers, (std::vector<std::string>{"Записать", "Вернуться"}));
+        EXPECT_NE(asked.text.find("строке 1"), std::string::npos) << asked.text;
+        EXPECT_NE(asked.text.find("bz"), std::string::npos) << asked.text;  // the flags added up
+        EXPECT_EQ(FileBytes(), row.written ? OldAdmin + "\"[U:1:19]\" \"5:b\"\n" : OldAdmin);
+        EXPECT_EQ(state.AdminsWritten, row.written ? 1 : 0);
+        if (!row.written) {
+            EXPECT_EQ(view.Text(Control::Identity), "[U:1:19]");
+        }
+    }
+}
+
+// A new identity is not asked about, nor is a file the run replaces.
+TEST_F(OldAdminsTest, ANewIdentityOrAReplacedFileIsNotAskedAbout)
+{
+    testing::WriteFileBytes(file, OldAdmin);
+    view.answers = {1};  // replace
+    StartRun(2);
+    DescribeAdmin(AdminMode::SteamId, "Brelk", "STEAM_0:1:9", "", {1});
+    Press();
+    DescribeSteamAdmin();
+    Press();
+    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(state.AdminsWritten, 2);
 }
 
 }  // namespace

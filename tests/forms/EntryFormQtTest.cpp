@@ -293,8 +293,8 @@ TEST_F(EntryFormQtTest, EachModeRefusesAnIdentityTheServerWouldNotMatchUntilItIs
         const char* right;
         const char* message;
     } rows[] = {
-        {form1->RadioButton1, form1->Edit2, "76561198000000000", "[U:1:39734272]",
-         "Это SteamID64, SourceMod его не читает. Введите [U:1:39734272]"},
+        {form1->RadioButton1, form1->Edit2, "STEAM_0:2:5", "[U:1:39734272]",
+         "SourceMod не узнает такой Steam ID! Пишите так: STEAM_0:1:234567 или [U:1:469135]"},
         {form1->RadioButton2, form1->Edit2, "192.168.1.2:27015", "192.168.1.2",
          "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2"},
         {form1->RadioButton3, form1->Edit1, "!bob", "bob",

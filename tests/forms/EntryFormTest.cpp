@@ -11,6 +11,7 @@
 #include "EntryScenarios.h"
 #include "FormsFixture.h"
 #include "ScreenReader.h"
+#include "core/Texts.h"
 #include "forms/EntryViewBinding.h"
 
 namespace velmarot {
@@ -258,8 +259,13 @@ TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
               "\"!192.168.1.2\" \"50:bcdefg\"\r\n"
               "\"\xD0\x91\xD1\x80\xD0\xB5\xD0\xBB\xD0\xBA\" \"10:abk\" \"GoRRi7aX\"\r\n");
     const std::string where = (std::filesystem::canonical(directory.path()) / "admins_simple.ini").string();
-    EXPECT_EQ(answerer.seen, (std::vector{Notice("Файл admins_simple.ini сгенерирован!\n" + where),
-                                          Notice("Поместите его в папку Server/cstrike/addons/sourcemod/configs/")}));
+    // The password admin's notice, whose words the core's tests hold, then the completion.
+    EXPECT_EQ(answerer.seen,
+              (std::vector{Notice(PasswordNotice(std::nullopt, "GoRRi7aX")),
+                           Notice("Файл admins_simple.ini сгенерирован!\n" + where),
+                           Notice("Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
+                                  "Сервер прочтёт файл при следующей смене карты или сразу по команде "
+                                  "sm_reloadadmins в консоли сервера (админу в игре для этой команды нужен флаг d).")}));
     EXPECT_FALSE(form1->Button1->Enabled());
 }
 

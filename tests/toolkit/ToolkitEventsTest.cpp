@@ -189,6 +189,11 @@ const EventRule kRules[] = {
      },
      {{"radioA click", 1}, {"radioB click", 1}}},
     {"LabelClicked", [](Sandbox& f) { ClickOn(*f.label); }, {{"label click", 1}}},
+    // A label counts clicks as an edit does, whether it has a window of its own or not.
+    {"LabelDoubleClicked", [](Sandbox& f) { testing::DoubleClick(*f.label); }, {{"label click", 2}}},
+    {"LabelRightClicked", [](Sandbox& f) { ClickOn(*f.label, testing::Mouse::Right); }, {}},
+    {"LabelPressedInsideReleasedOutside", [](Sandbox& f) { testing::PressInsideReleaseOutside(*f.label); },
+     {}},
     {"ButtonClicked", [](Sandbox& f) { ClickOn(*f.button); }, {{"button click", 1}}},
     {"ButtonReturnKey",
      [](Sandbox& f) {

@@ -1,14 +1,13 @@
 // Buttons, check boxes and radio buttons on the Qt face: checked only by the toolkit, the arrow
 // keys moving the focus as the toolkit says; a push button narrows its caption where a stand-in
 // face is wider than the designed one.
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/WidgetPeer.h"
 
@@ -26,11 +25,8 @@ protected:
     void nextCheckState() override { owner_.PeerClicked(); }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (const int step = ArrowStep(event)) {
-            owner_.PeerArrowKey(step);
-            return;
-        }
-        Base::keyPressEvent(event);
+        if (!ReportedArrow(owner_, event))
+            Base::keyPressEvent(event);
     }
 
 private:
@@ -90,11 +86,8 @@ void ButtonWidget::SetCaptionFont(const QFont& font)
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (const int step = ArrowStep(event)) {
-        owner_.PeerArrowKey(step);
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!ReportedArrow(owner_, event))
+        QPushButton::keyPressEvent(event);
 }
 
 void ButtonWidget::resizeEvent(QResizeEvent* event)
@@ -119,11 +112,10 @@ void ButtonWidget::FitCaption()
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
                              + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this))
                         + captionFont_.pixelSize() / 4;
-    const int room = width() - margins;
-    const int needed = QFontMetrics(captionFont_).horizontalAdvance(text());
+    const int stretch = face::CaptionStretch(QFontMetrics(captionFont_).horizontalAdvance(text()), width() - margins);
     QFont fitted = captionFont_;
-    if (needed > room && room > 0)
-        fitted.setStretch(std::max(50, 100 * room / needed));
+    if (stretch < 100)
+        fitted.setStretch(stretch);
     setFont(fitted);
 }
 

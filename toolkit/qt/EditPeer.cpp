@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Texts.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/WidgetPeer.h"
@@ -76,18 +77,17 @@ bool IsRevealKey(const QKeyEvent* event)
     return event->key() == Qt::Key_F8 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
 }
 
-// Keys held with Control alone (or with Shift) are commands: paste, undo, select all. Any other
-// key whose text is a character would insert it, whatever else it is held with.
+// Whether the key types text the toolkit's key filter sees: its first code point, with the
+// modifiers held. Delete is a key, not text, whatever the platform gives it as its text.
 bool WouldInsertText(const QKeyEvent* event)
 {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
     const QString text = event->text();
     if (text.isEmpty() || event->key() == Qt::Key_Delete)
         return false;
-    const QChar c = text.front();
-    return c.isPrint() || c.isSurrogate() || c == u'\b' || c == u'\r' || c == u'\x1b';
+    const auto modifiers = event->modifiers();
+    const face::HeldKeys held{modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
+                              modifiers.testFlag(Qt::AltModifier)};
+    return face::ReachesKeyFilter(text.toUcs4().front(), held);
 }
 
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "toolkit/FacePolicy.h"
+
 namespace velmarot::qt {
 
 // A complaint of Qt's held back while the display opens.
@@ -25,7 +27,7 @@ struct FaceState {
     // While the display opens.
     std::vector<HeldMessage> heldMessages;
     QtMessageHandler previousHandler = nullptr;
-    std::string programName = "velmarot";
+    std::string programName = face::kProgramName;
     // The idle work, and whether its turn is already on the way.
     bool (*idleWork)() = nullptr;
     bool idleScheduled = false;

@@ -65,21 +65,14 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, TColor colour)
 }
 
 
-void ClickTracker::Press(const QMouseEvent* event)
+face::MouseButton ButtonOf(const QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        armed_ = true;
+    return event->button() == Qt::LeftButton ? face::MouseButton::Left : face::MouseButton::Other;
 }
 
-bool ClickTracker::Release(const QMouseEvent* event, const QRect& inside)
-{
-    const bool click = armed_ && event->button() == Qt::LeftButton
-                       && inside.contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        armed_ = false;
-    return click;
-}
+namespace {
 
+// Arrow keys without modifiers, as a step through the controls: -1 back, +1 on, 0 for others.
 int ArrowStep(const QKeyEvent* event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -94,6 +87,17 @@ int ArrowStep(const QKeyEvent* event)
     default:
         return 0;
     }
+}
+
+}  // namespace
+
+bool ReportedArrow(TControl& owner, const QKeyEvent* event)
+{
+    const int step = ArrowStep(event);
+    if (step == 0 || !owner.ArrowsMoveFocus())
+        return false;
+    owner.PeerArrowKey(step);
+    return true;
 }
 
 }  // namespace velmarot::qt

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 
 #include "toolkit/Controls.h"
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Form.h"
 #include "toolkit/Peer.h"
 
@@ -36,17 +37,11 @@ std::string FromQt(const QString& text);
 // disabled caption.
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, TColor colour);
 
-// Counts a click as a left press followed by a left release inside the widget.
-class ClickTracker {
-public:
-    void Press(const QMouseEvent* event);
-    bool Release(const QMouseEvent* event, const QRect& inside);
+// The toolkit's button of a mouse event.
+face::MouseButton ButtonOf(const QMouseEvent* event);
 
-private:
-    bool armed_ = false;
-};
-
-// A widget that reports a left press and release inside it as its owner's click.
+// A widget that reports a left press and release inside it as its owner's click, as the toolkit
+// counts clicks.
 template <typename Base, typename Owner>
 class ClickReporting : public Base {
 public:
@@ -60,21 +55,22 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool clicked = click_.Release(event, this->rect());
+        const bool clicked = click_.Release(ButtonOf(event), this->rect().contains(event->position().toPoint()));
         Base::mouseReleaseEvent(event);
         if (clicked)
             owner_.PeerClicked();
     }
-    void ArmClick(const QMouseEvent* event) { click_.Press(event); }
+    void ArmClick(const QMouseEvent* event) { click_.Press(ButtonOf(event)); }
 
     Owner& owner_;
 
 private:
-    ClickTracker click_;
+    face::ClickTracker click_;
 };
 
-// Arrow keys without modifiers, as a step through the controls: -1 back, +1 on, 0 for others.
-int ArrowStep(const QKeyEvent* event);
+// An arrow key without modifiers passed to the toolkit, where the toolkit says arrows move the
+// focus from the control: true when it took the key.
+bool ReportedArrow(TControl& owner, const QKeyEvent* event);
 
 // The widgets Qt's accessibility gets wrong, as the corrections know them: a radio button of this
 // face (null for any other object), and a field that may hold the eye.

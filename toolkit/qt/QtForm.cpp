@@ -1,7 +1,5 @@
 // The form's window over QMainWindow: frames, the client area below the menu bar, scrolling,
 // placement at the centre of the desktop, the close request and the menu bar's commands.
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Peer.h"
 #include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/QtFace.h"
@@ -62,8 +61,9 @@ void FormWindow::CentreOnDesktop()
         return;
     const QRect desktop = screen->virtualGeometry();
     const QSize outer = frameGeometry().size();
-    move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+    const Box place = face::CentredOn({desktop.left(), desktop.top(), desktop.width(), desktop.height()},
+                                      {outer.width(), outer.height()});
+    move(place.left, place.top);
 }
 
 void FormWindow::ShowWindow(bool centre)

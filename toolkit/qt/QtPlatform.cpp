@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Guard.h"
 #include "toolkit/Peer.h"
 #include "toolkit/qt/Accessibility.h"
@@ -103,7 +104,7 @@ private:
 
 std::unique_ptr<Platform> OpenPlatform(const char* programName)
 {
-    return std::make_unique<QtPlatform>(programName != nullptr ? programName : "velmarot");
+    return std::make_unique<QtPlatform>(programName != nullptr ? programName : kProgramName);
 }
 
 void SetIdentity(const std::string& desktopId, const std::string& version)
@@ -114,12 +115,12 @@ void SetIdentity(const std::string& desktopId, const std::string& version)
 
 namespace {
 
-// MAINICON: the program's six sizes, which the program's own resources hold under this prefix.
+// MAINICON: the program's sizes, which the program's own resources hold under this prefix.
 // Each image loads only when something draws it.
 QIcon MainIcon()
 {
     QIcon icon;
-    for (int size : {128, 96, 64, 48, 32, 16})
+    for (int size : face::kIconSizes)
         icon.addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
     return icon;
 }

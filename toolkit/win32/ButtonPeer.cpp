@@ -3,6 +3,7 @@
 // where a stand-in face is wider than the designed one.
 #include <algorithm>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/win32/Peers.h"
 #include "toolkit/win32/WindowPeer.h"
 
@@ -93,11 +94,12 @@ public:
     }
 
 private:
-    // The font narrowed so the caption fits the room; none where it fits as it is.
+    // The font narrowed as far as the toolkit says the caption needs; none where it fits as it is.
     OwnedFont FittedFont(const std::wstring& caption, int room)
     {
         const SIZE needed = TextExtent(Font(), caption, DT_SINGLELINE | DT_NOPREFIX);
-        if (needed.cx <= room || room <= 0)
+        const int stretch = face::CaptionStretch(needed.cx, room);
+        if (stretch == 100)
             return nullptr;
         LOGFONTW logical{};
         GetObjectW(Font(), sizeof logical, &logical);
@@ -106,7 +108,7 @@ private:
             const Measuring measuring(Font());
             GetTextMetricsW(measuring.Context(), &metrics);
         }
-        logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * room / needed.cx));
+        logical.lfWidth = std::max(1L, static_cast<LONG>(metrics.tmAveCharWidth * stretch / 100));
         return OwnedFont(CreateFontIndirectW(&logical));
     }
 
@@ -133,11 +135,6 @@ bool IsPushButtonWindow(HWND window)
 {
     auto* peer = dynamic_cast<ButtonWindow*>(PeerOfWindow(window));
     return peer != nullptr && peer->IsPushButton();
-}
-
-bool MovesByArrows(HWND window)
-{
-    return dynamic_cast<ButtonWindow*>(PeerOfWindow(window)) != nullptr;
 }
 
 std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place)

@@ -131,8 +131,10 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         const LRESULT result = AnswerGetObject(window, wParam, lParam, facts, handled, PaintedElements(window));
         return result;
     }
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {  // the second press of a double click
         pressed_ = PaintedAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        click_.Press(face::MouseButton::Left);
         if (pressed_ != nullptr)
             SetCapture(window);
         return 0;
@@ -144,7 +146,8 @@ LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             ReleaseCapture();
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         const RECT r = pressed != nullptr ? RectOf(pressed->Where()) : RECT{};
-        if (auto* clickable = PartOf<ClickablePeer>(pressed); clickable != nullptr && PtInRect(&r, at))
+        auto* clickable = PartOf<ClickablePeer>(pressed);
+        if (click_.Release(face::MouseButton::Left, clickable != nullptr && PtInRect(&r, at) != FALSE))
             clickable->Clicked();
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Texts.h"
 #include "toolkit/win32/Peers.h"
 #include "toolkit/win32/WindowPeer.h"
@@ -13,10 +14,10 @@
 namespace velmarot::win32 {
 namespace {
 
-// Typed characters that reach a key filter: printable ones, backspace, return and escape.
-bool TypesACharacter(char32_t c)
+// The modifier keys held as the character's message was sent.
+face::HeldKeys HeldNow()
 {
-    return c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != 0x7F);
+    return {GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0};
 }
 
 class EditPeer final : public WindowPeer, public NotifyingPeer, public NamedPeer, public face::EditPeer {
@@ -70,17 +71,15 @@ public:
         auto& edit = static_cast<TEdit&>(owner_);
         switch (message) {
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:  // the second press of a double click arms a click too
-            armed_ = true;
+        case WM_LBUTTONDBLCLK:  // the second press of a double click
+            click_.Press(face::MouseButton::Left);
             return false;
         case WM_LBUTTONUP: {
             result = CallOriginal(message, wParam, lParam);
             RECT inside;
             GetClientRect(Handle(), &inside);
             const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            const bool click = armed_ && PtInRect(&inside, at);
-            armed_ = false;
-            if (click)
+            if (click_.Release(face::MouseButton::Left, PtInRect(&inside, at) != FALSE))
                 edit.PeerClicked();
             return true;
         }
@@ -138,7 +137,7 @@ private:
         if (IS_LOW_SURROGATE(unit) && pendingHigh_ != 0)
             typed = 0x10000 + ((static_cast<char32_t>(pendingHigh_) - 0xD800) << 10) + (unit - 0xDC00);
         pendingHigh_ = 0;
-        if (!TypesACharacter(typed))
+        if (!face::ReachesKeyFilter(typed, HeldNow()))
             return false;
         const char32_t kept = static_cast<TEdit&>(owner_).PeerKeyTyped(typed);
         if (kept != 0) {
@@ -275,7 +274,7 @@ private:
     HWND tip_ = nullptr;  // a popup owned by the form's window, so gone with the field's peer
     std::wstring spokenName_;
     bool quiet_ = false;
-    bool armed_ = false;
+    face::ClickTracker click_;
     bool masked_ = false;
     bool shown_ = false;
     wchar_t pendingHigh_ = 0;

@@ -8,8 +8,8 @@ namespace velmarot::win32 {
 namespace {
 
 // The classic form library's keys, before the dialog manager sees them: the arrows move the
-// focus among the controls of one parent from a button, check box or radio button, and Return
-// presses the focused push button.
+// focus among the controls of one parent from a control the toolkit says they move it from, and
+// Return presses the focused push button.
 bool HandledByTheToolkit(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
@@ -36,9 +36,9 @@ bool HandledByTheToolkit(const MSG& message)
     default:
         return false;
     }
-    if (!MovesByArrows(focus))
-        return false;
     Win32Peer* peer = PeerOfWindow(focus);
+    if (peer == nullptr || !peer->Owner().ArrowsMoveFocus())
+        return false;
     Guarded([&] { peer->Owner().PeerArrowKey(step); });
     return true;
 }

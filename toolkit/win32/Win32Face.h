@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/Controls.h"
+#include "toolkit/FacePolicy.h"
 #include "toolkit/Form.h"
 #include "toolkit/Guard.h"
 #include "toolkit/Peer.h"
@@ -118,7 +119,8 @@ protected:
     Win32Peer* PaintedAt(POINT at);
 
     std::vector<Win32Peer*> children_;
-    Win32Peer* pressed_ = nullptr;
+    Win32Peer* pressed_ = nullptr;  // the painted control the last left press fell on
+    face::ClickTracker click_;
 };
 
 // The procedure of a window class of this face: the object the window belongs to comes with its
@@ -169,9 +171,8 @@ const Win32Peer& PeerOf(const face::ControlPeer& peer);
 Win32Peer* PeerOfWindow(HWND window);
 void SetPeerOfWindow(HWND window, Win32Peer* peer);
 
-// Whether the control's window is a push button; whether the arrow keys move the focus from it.
+// Whether the control's window is a push button.
 bool IsPushButtonWindow(HWND window);
-bool MovesByArrows(HWND window);
 
 // One turn of the message loop for a message: the keyboard rules first, then the dialog
 // manager's navigation, then the window's own procedure.

@@ -304,13 +304,10 @@ private:
     {
         RECT frame;
         GetWindowRect(window_, &frame);
-        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const int desktopWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-        const int desktopHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        SetWindowPos(window_, nullptr, left + std::max(0, (desktopWidth - width) / 2),
-                     top + std::max(0, (desktopHeight - height) / 2), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const Box desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                          GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const Box place = face::CentredOn(desktop, {frame.right - frame.left, frame.bottom - frame.top});
+        SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void FocusFirstWhenNothingHasIt()
