@@ -6,12 +6,11 @@
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/ServerFile.h"
 #include "core/AdminFile.h"
 #include "core/AdminLine.h"
 #include "core/CliTexts.h"
+#include "core/FileCheck.h"
 #include "core/LineRules.h"
-#include "core/SimpleFileReader.h"
 #include "core/Texts.h"
 
 namespace velmarot::cli {
@@ -105,27 +104,17 @@ int NewLineNumber(const std::string& old)
     return !old.empty() && old.back() != '\n' ? line + 1 : line;
 }
 
-// What SourceMod will make of the new line beside the old ones (the same admin twice, say),
-// in the check's words at the line the admin gets.
-void SayWhatTheServerMakesOfIt(const AddRequest& request, const AdminLine& line)
+// What SourceMod will make of an admin the file already has and the new line together, said at
+// the line the new one gets. A file that cannot be read is left to the writing, which says why.
+void SayWhatTheServerMakesOfIt(const AddRequest& request, AdminFile& file, const AdminLine& line)
 {
     if (request.replace)
         return;
-    const FileBytes old = ReadServerFile(request.file, SystemFileSystem());
-    if (!old.bytes)
-        return;  // a missing file gets its first line; one that cannot be read fails the writing
-    const std::string separator = !old.bytes->empty() && old.bytes->back() != '\n' ? "\n" : "";
-    const int number = NewLineNumber(*old.bytes);
-    const SimpleFileReading reading = ReadSimpleFile(*old.bytes + separator + line, {ThisServerSystem, std::nullopt});
-    for (const ReadProblem& problem : reading.problems) {
-        if (problem.line == number)
-            WriteError(request.file + ":" + std::to_string(number) + ": " + problem.text + "\n");
-    }
-}
-
-std::optional<std::string> WriteAdmin(AdminFile& file, const AdminLine& line, bool /*replace*/)
-{
-    return file.Write(line, true);
+    const AdminFile::Held held = file.Content();
+    if (held.failure)
+        return;
+    if (const auto note = RepeatedAdminNote(held.bytes, line))
+        WriteError(request.file + ":" + std::to_string(NewLineNumber(held.bytes)) + ": " + *note + "\n");
 }
 
 }  // namespace
@@ -143,13 +132,14 @@ int Add(const AddRequest& request)
         return Unusable;
     }
     const AdminLine line = ComposeAdminLine(made.entry);
-    SayWhatTheServerMakesOfIt(request, line);
+    AdminFile file(request.file);
+    SayWhatTheServerMakesOfIt(request, file, line);
     if (request.dryRun) {
         WriteOut(line);
         return Done;
     }
-    AdminFile file(request.file);
-    if (const auto failure = WriteAdmin(file, line, request.replace)) {
+    const OldAdmins old = request.replace ? OldAdmins::Replace : OldAdmins::Keep;
+    if (const auto failure = file.Write(line, true, old)) {
         SayError(*failure);
         return Problems;
     }

@@ -8,23 +8,24 @@ namespace velmarot::cli {
 
 FileBytes ReadServerFile(const std::string& path, FileSystem& files)
 {
+    const auto failed = [&](FileFailure failure) { return FileBytes{std::nullopt, CouldNotReadMessage(path, {failure, 0})}; };
     const FileResult<FileInfo> info = files.Inspect(path);
     if (!info)
-        return {std::nullopt, false, ReasonText(info.error)};
+        return {std::nullopt, CouldNotReadMessage(path, info.error)};
     switch (info.value->kind) {
     case FileKind::Missing:
-        return {std::nullopt, true, NoSuchFileReason};
+        return {std::nullopt, CouldNotReadText(path, NoSuchFileReason)};
     case FileKind::Folder:
-        return {std::nullopt, false, ReasonText({FileFailure::Folder})};
+        return failed(FileFailure::Folder);
     case FileKind::Other:
-        return {std::nullopt, false, ReasonText({FileFailure::NotRegularFile})};
+        return failed(FileFailure::NotRegularFile);
     case FileKind::Regular:
         break;
     }
     FileResult<std::string> content = files.ReadAll(path);
     if (!content)
-        return {std::nullopt, false, ReasonText(content.error)};
-    return {std::move(content.value), false, {}};
+        return {std::nullopt, CouldNotReadMessage(path, content.error)};
+    return {std::move(content.value), {}};
 }
 
 }  // namespace velmarot::cli

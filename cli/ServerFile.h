@@ -18,8 +18,7 @@ inline constexpr ServerSystem ThisServerSystem = ServerSystem::Linux;
 
 struct FileBytes {
     std::optional<std::string> bytes;
-    bool missing = false;
-    std::string reason;  // why it could not be read
+    std::string failure;  // the whole message when it could not be read
 };
 
 // Only a regular file is read: a pipe in its place would block or read as empty.
