@@ -70,7 +70,6 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt)
 {
     if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
         return ReadLine();
-    WriteError(prompt);
     struct termios silent = savedTerminal;
     silent.c_lflag &= static_cast<tcflag_t>(~ECHO);
     silent.c_lflag |= ECHONL;
@@ -78,6 +77,7 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt)
         std::signal(signal, RestoreEchoAndDie);
     echoOff = 1;
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    WriteError(prompt);  // only once nothing typed is shown
     std::optional<std::string> line = ReadLine();
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
     echoOff = 0;

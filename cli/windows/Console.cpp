@@ -103,11 +103,11 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt)
     DWORD mode = 0;
     if (!IsConsole(input, mode))
         return ReadBytesLine(input);
-    WriteError(prompt);
     consoleInput = input;
     savedMode = mode;
     SetConsoleCtrlHandler(RestoreEcho, TRUE);
     SetConsoleMode(input, (mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT);
+    WriteError(prompt);  // only once nothing typed is shown
     std::optional<std::string> line = ReadConsoleLine(input);
     SetConsoleMode(input, mode);
     SetConsoleCtrlHandler(RestoreEcho, FALSE);
