@@ -264,6 +264,8 @@ TEST_F(CliTest, ThePasswordComesFromAPipeOrATerminalThatDoesNotShowIt)
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(Bytes("admins_simple.ini"), "\"Brelk\" \"b\" \"GoRRi7aX\"\r\n");
     EXPECT_EQ(piped.err.find(PasswordPrompt), std::string::npos) << "no prompt without a terminal";
+    if (UnderWine())
+        GTEST_SKIP() << "Wine gives a program on a pseudo-terminal no console it can read a line from";
 
     const Ran typed = RunCliInTerminal({"add", "--name", "Петя", "--flags", "c", "other.ini"}, Here(),
                                        PasswordPrompt, "s3cr3t-typed");
