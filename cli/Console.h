@@ -1,0 +1,23 @@
+// The program's terminal: its output and error streams, and a secret line from its input. The
+// texts are UTF-8; cli/posix and cli/windows each write and read them as their platform wants
+// (a Windows console gets UTF-16, anything redirected gets the bytes).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmarot::cli {
+
+void WriteOut(std::string_view text);
+void WriteError(std::string_view text);
+
+// A line of the standard input without its line end, nothing at its end. On a terminal the
+// prompt goes to the error stream and what is typed is not shown.
+std::optional<std::string> ReadSecretLine(const std::string& prompt);
+
+// The arguments after the program's name, as UTF-8.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+}  // namespace velmarot::cli
