@@ -10,6 +10,7 @@
 #include "core/FileFailure.h"
 #include "core/ServerCheck.h"
 #include "core/ServerConfigs.h"
+#include "core/ServerFileReading.h"
 #include "core/SimpleFileReader.h"
 #include "core/Texts.h"
 
@@ -71,39 +72,6 @@ std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSys
     return folder;
 }
 
-bool NeedsPassword(const ServerAdmin& admin)
-{
-    return admin.hasPassword || admin.method == AuthMethod::Name;
-}
-
-// core.cfg's word on the list's password and name admins, as a problem at the first of them.
-void AddPassInfoVarProblem(const PassInfoVarReading& coreCfg, SimpleFileReading& reading)
-{
-    const auto first = std::find_if(reading.admins.begin(), reading.admins.end(), NeedsPassword);
-    if (first == reading.admins.end() || first->lines.empty())
-        return;
-    const bool passwords = std::any_of(reading.admins.begin(), reading.admins.end(),
-                                       [](const ServerAdmin& a) { return a.hasPassword; });
-    const bool names = std::any_of(reading.admins.begin(), reading.admins.end(),
-                                   [](const ServerAdmin& a) { return a.method == AuthMethod::Name; });
-    if (std::optional<std::string> problem = PassInfoVarProblem(coreCfg, passwords, names)) {
-        reading.problems.push_back({first->lines.front(), *problem, false});
-        std::stable_sort(reading.problems.begin(), reading.problems.end(),
-                         [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
-    }
-}
-
-// What kept a file beside from being read, or where its reading stopped.
-template <typename Reading>
-void NoteFailure(const FileBeside<Reading>& beside, const char* name, std::vector<std::string>& notes)
-{
-    if (beside.failure)
-        notes.push_back(CouldNotReadMessage(name, *beside.failure) + ".");
-    else if (beside.reading && beside.reading->syntaxError)
-        notes.push_back(ServerFileSyntaxErrorText(name, beside.reading->syntaxError->line,
-                                                  SmcErrorMessage(beside.reading->syntaxError->kind)));
-}
-
 std::string WithNotes(std::string report, const std::vector<std::string>& notes)
 {
     if (notes.empty())
@@ -142,20 +110,8 @@ ServerFileCheck CheckServerFile(const std::string& path, FileSystem& files)
             check.notes.push_back(CouldNotReadMessage(CoreCfgName, *folder->coreCfg.failure) + ".");
         return {FolderReportText(check), key};
     }
-    const ServerFolder beside = LookBeside(path, files, kBesideSystem);
-    std::optional<ServerGroups> groups;
-    if (beside.adminGroups.reading)
-        groups = beside.adminGroups.reading->groups;
-    SimpleFileReading reading = ReadSimpleFileForBoth(*content.value, groups);
-    std::optional<std::string> key;
-    if (beside.coreCfg.reading) {
-        AddPassInfoVarProblem(*beside.coreCfg.reading, reading);
-        key = beside.coreCfg.reading->key;
-    }
-    std::vector<std::string> notes;
-    NoteFailure(beside.coreCfg, CoreCfgName, notes);
-    NoteFailure(beside.adminGroups, AdminGroupsName, notes);
-    return {WithNotes(ReportText(reading), notes), key};
+    const ServerFileReading read = ReadWithFilesBeside(*content.value, path, files, std::nullopt);
+    return {WithNotes(ReportText(read.reading), read.besideNotes), read.passInfoVar};
 }
 
 std::optional<std::string> PassInfoVarBeside(const std::string& path, FileSystem& files)

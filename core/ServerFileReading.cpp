@@ -46,15 +46,18 @@ void NoteFailure(const FileBeside<Reading>& beside, const char* name, std::vecto
 }  // namespace
 
 ServerFileReading ReadWithFilesBeside(const std::string& bytes, const std::string& path, FileSystem& files,
-                                      ServerSystem system)
+                                      std::optional<ServerSystem> system)
 {
-    const ServerFolder beside = LookBeside(path, files, system);
+    const ServerFolder beside = LookBeside(path, files, system.value_or(ServerSystem::Linux));
     std::optional<ServerGroups> groups;
     if (beside.adminGroups.reading)
         groups = beside.adminGroups.reading->groups;
-    ServerFileReading result{ReadSimpleFile(bytes, {system, groups}), {}};
-    if (beside.coreCfg.reading)
+    ServerFileReading result{system ? ReadSimpleFile(bytes, {*system, groups}) : ReadSimpleFileForBoth(bytes, groups),
+                             {}, std::nullopt};
+    if (beside.coreCfg.reading) {
         AddPassInfoVarProblem(*beside.coreCfg.reading, result.reading);
+        result.passInfoVar = beside.coreCfg.reading->key;
+    }
     NoteFailure(beside.coreCfg, CoreCfgName, result.besideNotes);
     NoteFailure(beside.adminGroups, AdminGroupsName, result.besideNotes);
     return result;

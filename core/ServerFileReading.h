@@ -3,6 +3,7 @@
 // text, for the command line to print by line or as data.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ namespace velmarot {
 struct ServerFileReading {
     SimpleFileReading reading;  // core.cfg's word on password admins among the problems
     std::vector<std::string> besideNotes;  // a file beside that could not be read, or stopped early
+    std::optional<std::string> passInfoVar;  // core.cfg's password key, when it was read; empty: none
 };
 
-// `path` names the file whose bytes these are; the files beside come from its folder.
+// `path` names the file whose bytes these are; the files beside come from its folder. With no
+// system known (a desktop holding a copy of the server's files), the file is read as both systems
+// read it and the files beside as a Linux server does, the stricter of the two.
 ServerFileReading ReadWithFilesBeside(const std::string& bytes, const std::string& path, FileSystem& files,
-                                      ServerSystem system);
+                                      std::optional<ServerSystem> system);
 
 }  // namespace velmarot
