@@ -55,23 +55,6 @@ namespace {
 // server reads them, the stricter of the two (it keeps a CR that Windows drops).
 constexpr ServerSystem kBesideSystem = ServerSystem::Linux;
 
-// The server's configs folder read whole, when `path` is one of its admin files and the folder
-// holds another of the files the server reads admins from, as every server's does. A file of
-// another name, or one alone in its folder, is a copy the user keeps: checked on its own, so
-// that a group the copy names is not said to be missing from a folder that was never the server's.
-std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSystem& files)
-{
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (name != ServerFileName(ServerFile::SimpleFile) && name != ServerFileName(ServerFile::AdminsCfg))
-        return std::nullopt;
-    FolderFiles folder = ReadServerFolder(path, files, kBesideSystem);
-    const bool other = name == ServerFileName(ServerFile::SimpleFile) ? folder.adminsCfg.Present()
-                                                                        : folder.simpleFile.Present();
-    if (!other && !folder.adminGroups.Present())
-        return std::nullopt;
-    return folder;
-}
-
 std::string WithNotes(std::string report, const std::vector<std::string>& notes)
 {
     if (notes.empty())
@@ -83,6 +66,19 @@ std::string WithNotes(std::string report, const std::vector<std::string>& notes)
 }
 
 }  // namespace
+
+std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSystem& files, ServerSystem system)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name != ServerFileName(ServerFile::SimpleFile) && name != ServerFileName(ServerFile::AdminsCfg))
+        return std::nullopt;
+    FolderFiles folder = ReadServerFolder(path, files, system);
+    const bool other = name == ServerFileName(ServerFile::SimpleFile) ? folder.adminsCfg.Present()
+                                                                        : folder.simpleFile.Present();
+    if (!other && !folder.adminGroups.Present())
+        return std::nullopt;
+    return folder;
+}
 
 ServerFileCheck CheckServerFile(const std::string& path, FileSystem& files)
 {
@@ -100,7 +96,7 @@ ServerFileCheck CheckServerFile(const std::string& path, FileSystem& files)
     if (!content)
         return {CouldNotReadMessage(path, content.error), std::nullopt};
 
-    if (const std::optional<FolderFiles> folder = ServersConfigsFolder(path, files)) {
+    if (const std::optional<FolderFiles> folder = ServersConfigsFolder(path, files, kBesideSystem)) {
         // SourceMod reads admins.cfg and admins_simple.ini together: one is checked with the other.
         FolderCheck check = CheckServerFiles(*folder, kBesideSystem);
         std::optional<std::string> key;

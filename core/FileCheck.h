@@ -10,6 +10,7 @@
 
 #include "core/AdminLine.h"
 #include "core/FileSystem.h"
+#include "core/ServerCheck.h"
 
 namespace velmarot {
 
@@ -31,6 +32,13 @@ inline std::string CheckReport(const std::string& path, FileSystem& files)
 {
     return CheckServerFile(path, files).report;
 }
+
+// The server's configs folder read whole, when `path` is one of its admin files (admins.cfg or
+// admins_simple.ini) and the folder holds another of the files the server reads admins from, as
+// every server's does. A file of another name, or one alone in its folder, is a copy the user
+// keeps: checked on its own, so that a group the copy names is not said to be missing from a
+// folder that was never the server's.
+std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSystem& files, ServerSystem system);
 
 // core.cfg's password key beside the file at `path`: nothing when core.cfg is not there or
 // cannot be read.
