@@ -117,6 +117,10 @@ void EntryFormLogic::Restart()
     view_.SetVisible(Control::CountDialog, true);
 }
 
+void EntryFormLogic::ChooseFile() {}
+
+void EntryFormLogic::CheckFile() {}
+
 void EntryFormLogic::Close()
 {
     view_.Close(Control::CountDialog);

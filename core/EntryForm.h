@@ -31,6 +31,9 @@ public:
     void SingleFlagClick(int flag);
     void ShowFormReset();
     void Restart();
+    // The menu's "Открыть файл…" and "Проверить файл".
+    void ChooseFile();
+    void CheckFile();
     void Close();
     void Generate();
 

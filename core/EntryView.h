@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/AdminLine.h"
 #include "core/EntryState.h"
@@ -94,6 +95,17 @@ public:
     // Modal: each returns once the user has closed the message.
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
     virtual void ShowMessage(const std::string& text) = 0;
+    // Modal: the question with one button per answer; Enter takes the default answer. The
+    // answer's index, or nothing when the user closed the question (Esc, the frame's close).
+    virtual std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
+                                           const std::vector<std::string>& answers,
+                                           std::size_t defaultAnswer) = 0;
+    // The face's own dialog for choosing an existing file, opened at `current`; nothing when
+    // the user cancelled it.
+    virtual std::optional<std::string> ChooseFileToOpen(const std::string& current) = 0;
+    // A read-only report in a window of its own (selectable, scrollable, closed by Esc); returns
+    // once it is closed.
+    virtual void ShowReport(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace velmarot

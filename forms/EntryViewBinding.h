@@ -4,6 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/EntryView.h"
 
@@ -12,11 +17,13 @@ namespace velmarot {
 class TControl;
 class TForm;
 class TForm1;
+class TForm3;
 class TObject;
 
 class FormEntryView : public EntryView {
 public:
     explicit FormEntryView(TForm1& form);
+    ~FormEntryView() override;
 
     std::string Text(Control control) const override;
     void SetText(Control control, const std::string& text) override;
@@ -30,6 +37,10 @@ public:
     void MessageBox(const std::string& text, const std::string& caption) override;
     std::int32_t ChosenAdminCount() const override;
     void ShowMessage(const std::string& text) override;
+    std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
+                                   const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
+    std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    void ShowReport(const std::string& title, const std::string& text) override;
 
     // The entry view's name of the form or of one of its bound controls, as a handler's sender.
     Control Which(const TObject& sender) const;
@@ -40,6 +51,7 @@ private:
 
     TForm1& form_;
     std::array<TControl*, ControlCount> controls_{};
+    std::unique_ptr<TForm3> report_;
 };
 
 }  // namespace velmarot

@@ -88,6 +88,19 @@ void FakeEntryView::MessageBox(const std::string& text, const std::string& capti
     messages.push_back({"box", text, caption});
 }
 
+std::optional<std::size_t> FakeEntryView::Ask(const std::string&, const std::string&,
+                                               const std::vector<std::string>&, std::size_t)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> FakeEntryView::ChooseFileToOpen(const std::string&)
+{
+    return std::nullopt;
+}
+
+void FakeEntryView::ShowReport(const std::string&, const std::string&) {}
+
 void FakeEntryView::ShowMessage(const std::string& text)
 {
     messages.push_back({"plain", text, ""});

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void Close(Control window) override;
     void MessageBox(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
+    std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
+                                   const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
+    std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    void ShowReport(const std::string& title, const std::string& text) override;
     std::int32_t ChosenAdminCount() const override;
 
     bool Visible(Control control) const;
