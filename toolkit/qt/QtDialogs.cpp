@@ -31,13 +31,16 @@ protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
-// "Name (*.a *.b)", as Qt's dialog reads a filter and shows it.
+// "Name (*.a *.b)", as Qt's dialog reads a filter and shows it. A name that already shows its
+// patterns, as the common dialog's names do, is taken as it is: Qt would show them twice.
 QStringList NameFilters(const std::vector<face::FileFilter>& filters)
 {
     QStringList named;
     for (const face::FileFilter& filter : filters) {
         const QString patterns = ToQt(filter.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
-        named.append(QStringLiteral("%1 (%2)").arg(ToQt(filter.name), patterns));
+        const QString name = ToQt(filter.name);
+        const QString shown = QStringLiteral(" (%1)").arg(patterns);
+        named.append(name.endsWith(shown) ? name : name + shown);
     }
     return named;
 }
