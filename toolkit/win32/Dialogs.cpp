@@ -44,17 +44,17 @@ CommDlgExtendedErrorEntry CommDlgExtendedErrorFunction()
 constexpr int FirstAnswerId = 100;
 
 // "name\0patterns\0...\0\0", as the common dialog reads its filters.
-std::wstring FilterSpec(const std::vector<face::FileFilter>& filters)
+std::wstring FilterPairs(const std::vector<face::FileFilter>& filters)
 {
-    std::wstring spec;
+    std::wstring pairs;
     for (const face::FileFilter& filter : filters) {
-        spec += Wide(filter.name);
-        spec += L'\0';
-        spec += Wide(filter.patterns);
-        spec += L'\0';
+        pairs += Wide(filter.name);
+        pairs += L'\0';
+        pairs += Wide(filter.patterns);
+        pairs += L'\0';
     }
-    spec += L'\0';
-    return spec;
+    pairs += L'\0';
+    return pairs;
 }
 
 // Room for the longest path the system takes (with the \\?\ prefix).
@@ -106,7 +106,7 @@ std::optional<std::string> ChooseFileToOpen(const std::string& title, const std:
     const auto open = win32::GetOpenFileNameFunction();
     if (open == nullptr)
         throw Exception(texts::OpenDialogFailed + std::to_string(GetLastError()));
-    const std::wstring filter = win32::FilterSpec(filters);
+    const std::wstring filter = win32::FilterPairs(filters);
     const std::wstring caption = win32::Wide(title);
     const std::wstring initialFolder = win32::Wide(folder);
     std::wstring path(win32::LongestPath, L'\0');
