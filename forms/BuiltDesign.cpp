@@ -40,6 +40,12 @@ TControl* BuiltDesign::Make(TWinControl& parent, const design::Control& control,
         return d.CheckBox(parent, control.name, control.box, caption);
     case Kind::Button:
         return d.Button(parent, control.name, control.box, caption);
+    case Kind::Memo: {
+        auto* memo = form_.Add<TMemo>(parent, control.name);
+        memo->SetDesignBounds(control.box);
+        memo->SetText(caption);
+        return memo;
+    }
     }
     Missing(control.name);
 }

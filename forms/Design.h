@@ -21,6 +21,7 @@ enum class Kind {
     RadioButton,
     CheckBox,
     Button,
+    Memo,        // read-only text of many lines
 };
 
 struct Control {
@@ -98,6 +99,31 @@ inline constexpr Control CountControls[] = {
 
 // The outer size is 153 × 187 on a frame of 4-pixel borders under a 19-pixel caption bar.
 inline constexpr Window CountDialog{"Form2", "Велмарот", {145, 160}, CountControls};
+
+// The report window: a read-only text over most of it, its close button below on the right.
+inline constexpr Control ReportControls[] = {
+    {"Memo1", Kind::Memo, "Form3", {8, 8, 424, 265}, ""},
+    {"Button1", Kind::Button, "Form3", {357, 281, 75, 25}, "Закрыть"},
+};
+
+inline constexpr Window ReportWindow{"Form3", "Проверка файла", {440, 314}, ReportControls};
+
+// The entry form's menu bar, left to right: each command's name and caption.
+struct MenuCommand {
+    const char* name;
+    const char* caption;
+};
+
+inline constexpr MenuCommand EntryMenu[] = {
+    {"N1", "Заново!"},
+    {"N2", "Открыть файл…"},
+    {"N3", "Проверить файл"},
+};
+
+// The dialog the menu's "Открыть файл…" opens: its title, and its filters as name|patterns pairs.
+inline constexpr char OpenFileTitle[] = "Открыть файл админов";
+inline constexpr char OpenFileFilter[] =
+    "admins_simple.ini|admins_simple.ini|Файлы INI (*.ini)|*.ini|Все файлы (*.*)|*.*";
 
 // The control of that name; a name the window lacks does not compile where it is a constant.
 constexpr const Control& Find(const Window& window, std::string_view name)

@@ -2,11 +2,18 @@
 // view operation on the control it names.
 #include "forms/EntryViewBinding.h"
 
+#include <filesystem>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <stdexcept>
 
+#include "forms/Design.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
 #include "toolkit/Application.h"
+#include "toolkit/Dialogs.h"
 
 namespace velmarot {
 
@@ -28,6 +35,12 @@ FormEntryView::FormEntryView(TForm1& form) : form_(form)
     bind(Control::AllPrivileges, form.CheckBox[CheckBoxCount]);
     bind(Control::FlagGroup, form.GroupBox1);
     bind(Control::GenerateButton, form.Button1);
+}
+
+FormEntryView::~FormEntryView()
+{
+    if (Unit3::Form3 == report_.get())
+        Unit3::Form3 = nullptr;
 }
 
 Control FormEntryView::Which(const TObject& sender) const
@@ -163,19 +176,44 @@ void FormEntryView::ShowMessage(const std::string& text)
     velmarot::ShowMessage(text);
 }
 
-// Until the form has its question box, file dialog and report window: Enter's answer, no file
-// chosen, no report.
-std::optional<std::size_t> FormEntryView::Ask(const std::string&, const std::string&,
-                                              const std::vector<std::string>&, std::size_t defaultAnswer)
+std::optional<std::size_t> FormEntryView::Ask(const std::string& text, const std::string& caption,
+                                               const std::vector<std::string>& answers, std::size_t defaultAnswer)
 {
-    return defaultAnswer;
+    return AskQuestion(text, caption, answers, defaultAnswer);
 }
 
-std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string&)
+namespace {
+
+// The folder and the name of a path given in UTF-8, each in UTF-8.
+std::pair<std::string, std::string> FolderAndName(const std::string& path)
 {
-    return std::nullopt;
+    const std::filesystem::path whole(std::u8string(path.begin(), path.end()));
+    const std::u8string folder = whole.parent_path().u8string();
+    const std::u8string name = whole.filename().u8string();
+    return {std::string(folder.begin(), folder.end()), std::string(name.begin(), name.end())};
 }
 
-void FormEntryView::ShowReport(const std::string&, const std::string&) {}
+}  // namespace
+
+std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string& current)
+{
+    TOpenDialog dialog;
+    dialog.Title = design::OpenFileTitle;
+    std::tie(dialog.InitialDir, dialog.FileName) = FolderAndName(current);
+    dialog.Filter = design::OpenFileFilter;
+    if (!dialog.Execute())
+        return std::nullopt;
+    return dialog.FileName;
+}
+
+void FormEntryView::ShowReport(const std::string& title, const std::string& text)
+{
+    // Made when first asked for, and gone with the entry form.
+    if (report_ == nullptr) {
+        report_ = std::make_unique<TForm3>();
+        Unit3::Form3 = report_.get();
+    }
+    report_->ShowReport(title, text);
+}
 
 }  // namespace velmarot

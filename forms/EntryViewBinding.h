@@ -4,6 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/EntryView.h"
 
@@ -12,11 +17,13 @@ namespace velmarot {
 class TControl;
 class TForm;
 class TForm1;
+class TForm3;
 class TObject;
 
 class FormEntryView : public EntryView {
 public:
     explicit FormEntryView(TForm1& form);
+    ~FormEntryView() override;
 
     std::string Text(Control control) const override;
     void SetText(Control control, const std::string& text) override;
@@ -44,6 +51,7 @@ private:
 
     TForm1& form_;
     std::array<TControl*, ControlCount> controls_{};
+    std::unique_ptr<TForm3> report_;
 };
 
 }  // namespace velmarot

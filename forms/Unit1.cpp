@@ -53,6 +53,8 @@ void TForm1::CheckBox14Click(TObject*) { Raise(*CheckBox[14], EntryEvent::Click)
 void TForm1::CheckBox15Click(TObject*) { Raise(*CheckBox[15], EntryEvent::Click); }
 void TForm1::Button1Click(TObject*) { Raise(*Button1, EntryEvent::Click); }
 void TForm1::N1Click(TObject*) { logic_->Restart(); }
+void TForm1::N2Click(TObject*) { logic_->ChooseFile(); }
+void TForm1::N3Click(TObject*) { logic_->CheckFile(); }
 void TForm1::Label7Click(TObject*) { OpenWebAddress(settings::SiteAddress); }
 void TForm1::FormShow(TObject*) { Raise(*this, EntryEvent::Show); }
 void TForm1::FormClose(TObject*, TCloseAction&) { logic_->Close(); }

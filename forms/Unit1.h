@@ -54,6 +54,8 @@ public:
     void CheckBox15Click(TObject* Sender);
     void Button1Click(TObject* Sender);
     void N1Click(TObject* Sender);
+    void N2Click(TObject* Sender);
+    void N3Click(TObject* Sender);
     void Label7Click(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -82,6 +84,8 @@ public:
     std::array<TCheckBox*, CheckBoxCount + 1> CheckBox{};
     TButton* Button1 = nullptr;
     TMenuItem* N1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* N3 = nullptr;
 
 private:
     void CreateDesign();

@@ -1,6 +1,7 @@
 // The entry form's design: the window and its controls, made from their design data
 // (forms/Design.h); what the data leaves out (the fonts, the link, the Tab order); and which
 // handler each event runs.
+#include <iterator>
 #include <string>
 
 #include "forms/BuiltDesign.h"
@@ -58,7 +59,10 @@ void TForm1::CreateDesign()
     for (int n = 1; n <= CheckBoxCount; ++n)
         CheckBox[static_cast<std::size_t>(n)] = made.Get<TCheckBox>("CheckBox" + std::to_string(n));
     Button1 = made.Get<TButton>("Button1");
-    N1 = AddMenuItem("N1", "Заново!");
+    TMenuItem** menu[] = {&N1, &N2, &N3};
+    static_assert(std::size(design::EntryMenu) == std::size(menu));
+    for (std::size_t at = 0; at < std::size(menu); ++at)
+        *menu[at] = AddMenuItem(design::EntryMenu[at].name, design::EntryMenu[at].caption);
 
     Edit3->SetMaxLength(2);
     Label7->SetLinkLook();
@@ -100,6 +104,8 @@ void TForm1::BindEvents()
     }
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     N1->OnClick = [this](TObject* s) { N1Click(s); };
+    N2->OnClick = [this](TObject* s) { N2Click(s); };
+    N3->OnClick = [this](TObject* s) { N3Click(s); };
     Label7->OnClick = [this](TObject* s) { Label7Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };

@@ -269,6 +269,33 @@ char32_t TEdit::PeerKeyTyped(char32_t key)
     return key;
 }
 
+TMemo::TMemo(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+
+std::unique_ptr<face::ControlPeer> TMemo::MakePeer()
+{
+    auto made = face::CreateMemoPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    made->SetTabStop(true);
+    made->SetReadOnly(readOnly_);
+    if (!spokenName_.empty())
+        made->SetSpokenName(spokenName_);
+    memo_ = made.get();
+    return made;
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    if (memo_ != nullptr)
+        memo_->SetReadOnly(readOnly);
+}
+
+void TMemo::SetSpokenName(const std::string& name)
+{
+    spokenName_ = name;
+    if (memo_ != nullptr)
+        memo_->SetSpokenName(name);
+}
+
 TButtonControl::TButtonControl(TWinControl& parent, std::string name, bool tabStop)
     : TControl(parent, std::move(name)), tabStop_(tabStop)
 {

@@ -193,6 +193,30 @@ private:
     face::EditPeer* edit_ = nullptr;
 };
 
+// A text of many lines for reading: the keyboard and the mouse scroll it, select and copy its
+// text, Tab reaches it; while read-only (as it is made) the user changes nothing in it, and it
+// raises no event. Its lines are separated by "\n" on every face.
+class TMemo : public TControl {
+public:
+    TMemo(TWinControl& parent, std::string name);
+
+    std::string Text() const { return Recorded().Text(); }
+    void SetText(const std::string& text) { Recorded().SetText(text); }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    // What a screen reader calls it, where no label on screen names it.
+    void SetSpokenName(const std::string& name);
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    bool TakesFocus() const override { return true; }
+
+private:
+    bool readOnly_ = true;
+    std::string spokenName_;
+    face::MemoPeer* memo_ = nullptr;
+};
+
 // What check boxes, radio buttons and push buttons share: a caption, a click, the focus by Tab
 // and the arrow keys.
 class TButtonControl : public TControl {
@@ -277,8 +301,15 @@ class TButton : public TButtonControl {
 public:
     TButton(TWinControl& parent, std::string name);
 
+    // A cancel button is pressed by Esc anywhere in its window.
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+
 protected:
     std::unique_ptr<face::ControlPeer> MakePeer() override;
+
+private:
+    bool cancel_ = false;
 };
 
 // A captioned frame that holds controls; also stands for a radio group without items.

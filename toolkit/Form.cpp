@@ -130,21 +130,60 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> order)
     }
 }
 
+bool TForm::Reveal(bool& centre, TControl*& focus)
+{
+    visible_ = true;
+    MakeNativeControls();
+    RaiseEvent(OnShow, this);
+    if (!visible_)
+        return false;  // the show handler hid it again
+    centre = !placed_;
+    placed_ = true;
+    focus = std::exchange(nextActive_, nullptr);
+    if (focus != nullptr && !focus->CanFocus())
+        focus = nullptr;
+    return true;
+}
+
 void TForm::Show()
 {
     if (visible_) {
         peer_->Show(false);  // brings it to the front
         return;
     }
-    visible_ = true;
-    MakeNativeControls();
-    RaiseEvent(OnShow, this);
-    if (!visible_)
-        return;  // the show handler hid it again
-    peer_->Show(!placed_);
-    placed_ = true;
-    if (TControl* active = std::exchange(nextActive_, nullptr); active != nullptr && active->CanFocus())
+    bool centre = false;
+    TControl* active = nullptr;
+    if (!Reveal(centre, active))
+        return;
+    peer_->Show(centre);
+    if (active != nullptr)
         active->SetFocus();
+}
+
+void TForm::ShowModal()
+{
+    if (visible_) {
+        peer_->Show(false);
+        return;
+    }
+    bool centre = false;
+    TControl* active = nullptr;
+    if (!Reveal(centre, active))
+        return;
+    modal_ = true;
+    peer_->ShowModal(centre, active != nullptr ? &active->Peer() : nullptr);
+    modal_ = false;
+}
+
+void TForm::PeerCancelKey()
+{
+    for (TControl* control : Controls()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        if (button != nullptr && button->Cancel() && button->CanFocus()) {
+            button->PeerClicked();
+            return;
+        }
+    }
 }
 
 void TForm::SetActiveControl(TControl& control)

@@ -34,12 +34,16 @@ public:
     // centres the window on its first showing. Showing a shown window only raises it.
     void Show();
     void Hide();
+    // Shows the window as Show does and holds the program's other windows from input till it
+    // is hidden (closed); returns then. A window already shown is only raised.
+    void ShowModal();
     // Runs the close handler with the action set to hiding. Closing the main form ends the
     // program.
     void Close();
     // Set by the application on its main form: what closing it does instead of hiding it.
     void SetClosingEndsProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     bool Visible() const { return visible_; }
+    bool Modal() const { return modal_; }
     // The control the keyboard is on when the window is next shown, whatever had it when the
     // window was hidden; at once if it is shown.
     void SetActiveControl(TControl& control);
@@ -88,12 +92,18 @@ public:
 
     // For the face: the window system asked the window to close.
     void PeerCloseRequested() { Close(); }
+    // For the face: Esc pressed in the window and not taken by the control that has the focus;
+    // it presses the window's cancel button, if one is shown and enabled.
+    void PeerCancelKey();
     // For the face: the window is now drawn at another scale (moved to a display of another
     // pixels per inch): the window font is made again, and every control placed again.
     void PeerScaleChanged();
 
 private:
     static void MakeNative(TControl& control);
+    // Shows the window if hidden; the control to focus after showing, or null. False when the
+    // show handler hid it again.
+    bool Reveal(bool& centre, TControl*& focus);
 
     std::string caption_;
     std::unique_ptr<face::FormPeer> peer_;
@@ -106,6 +116,7 @@ private:
     bool visible_ = false;
     bool placed_ = false;
     bool closing_ = false;
+    bool modal_ = false;
     bool controlsMade_ = false;
     TControl* nextActive_ = nullptr;
     std::vector<std::pair<TControl*, TControl*>> tabOrder_;  // recorded till the controls are made

@@ -6,8 +6,11 @@
 // file of each face does what, is in FACES.md beside this header.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Types.h"
 
@@ -19,6 +22,7 @@ class TEdit;
 class TForm;
 class TGroupBox;
 class TLabel;
+class TMemo;
 class TMenuItem;
 class TRadioButton;
 
@@ -68,6 +72,14 @@ public:
     virtual void SelectAll() = 0;
 };
 
+// A text of many lines the user reads, scrolls, selects and copies; read-only, it takes no typing.
+class MemoPeer : public virtual FocusablePeer {
+public:
+    virtual void SetReadOnly(bool readOnly) = 0;
+    // What a screen reader calls it, where no label on screen names it.
+    virtual void SetSpokenName(const std::string& name) = 0;
+};
+
 class ButtonPeer : public virtual FocusablePeer {};
 
 // A check box or radio button: only the toolkit checks it.
@@ -99,6 +111,10 @@ public:
     virtual void Show(bool centre) = 0;
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;
+    // Shown as Show does, the focus put on `focus` (unless null), the program's other windows
+    // closed to input till it is hidden again; returns then, the window that was active before
+    // given the focus back.
+    virtual void ShowModal(bool centre, ControlPeer* focus) = 0;
     // How many of the window's pixels a design pixel is: the designs assume a line of text in
     // the window's font to be TForm::DesignTextHeight pixels high, and their texts to fit their
     // places.
@@ -116,6 +132,7 @@ std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* p
 std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
@@ -123,6 +140,21 @@ std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 // active has the focus back where it was.
 enum class BoxIcon { None, Stop };
 void ShowModalBox(BoxIcon icon, const std::string& caption, const std::string& text);
+
+// The platform's question: one button per answer, the default one taken by Enter; modal like
+// the box above. The answer's index, or nothing when the user closed it (Esc, the frame's close).
+std::optional<std::size_t> AskQuestion(const std::string& caption, const std::string& text,
+                                       const std::vector<std::string>& answers, std::size_t defaultAnswer);
+
+// The platform's dialog for choosing an existing file: opened in `folder` with `fileName`
+// offered, showing the files each filter's patterns (";"-separated) match. The chosen path, or
+// nothing when the user cancelled.
+struct FileFilter {
+    std::string name;
+    std::string patterns;
+};
+std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& folder,
+                                            const std::string& fileName, const std::vector<FileFilter>& filters);
 
 void OpenWebAddress(const std::string& address);
 

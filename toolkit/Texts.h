@@ -22,4 +22,9 @@ inline std::string RevealName(bool shown)
 // A native control the window system would not make.
 inline constexpr char WindowNotMade[] = "Не удалось создать окно: системная ошибка ";
 
+// The platform's dialog for opening a file failed to open.
+inline constexpr char OpenDialogFailed[] = "Не удалось открыть окно выбора файла: ошибка ";
+// The platform has no question box with buttons of the program's own.
+inline constexpr char QuestionNotShown[] = "Не удалось задать вопрос: системная ошибка ";
+
 }  // namespace velmarot::texts

@@ -2,6 +2,7 @@
 // sizes, captions and visibility at creation at scale 1 and the boxes at larger scales; and what
 // the data leaves out: fonts, Tab order, initial focus and accessible names.
 #include <QAbstractButton>
+#include <QAction>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -188,9 +189,20 @@ TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(static_cast<QLineEdit*>(W(form1->Edit3))->maxLength(), 2);
-    EXPECT_EQ(form1->N1->Caption(), "Заново!");
-    EXPECT_EQ(window->menuBar()->actions().size(), 1);
-    EXPECT_EQ(qt::ActionOf(*form1->N1)->menu(), nullptr);
+    // The menu bar's commands, left to right, each a command of its own and no submenu.
+    const std::vector<std::pair<TMenuItem*, QString>> commands = {
+        {form1->N1, QStringLiteral("Заново!")},
+        {form1->N2, QStringLiteral("Открыть файл…")},
+        {form1->N3, QStringLiteral("Проверить файл")},
+    };
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(commands.size()));
+    for (std::size_t at = 0; at < commands.size(); ++at) {
+        QAction* action = qt::ActionOf(*commands[at].first);
+        EXPECT_EQ(bar[static_cast<qsizetype>(at)], action) << at;
+        EXPECT_EQ(action->text(), commands[at].second) << at;
+        EXPECT_EQ(action->menu(), nullptr) << at;
+    }
 }
 
 TEST_F(EntryDesignTest, FontsOfTheLinkAndTheGenerateButton)

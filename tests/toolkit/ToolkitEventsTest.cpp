@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KeysInOneGo.h"
 #include "ModalAnswerer.h"
 #include "ScreenReader.h"
 #include "UserInput.h"
@@ -47,6 +48,8 @@ public:
         group = d.GroupBox(c, "group", {130, 8, 60, 60}, "group", Shown::Yes);
         inner = d.CheckBox(*group, "inner", {8, 16, 40, 17}, "in");
         item = AddMenuItem("item", "item");
+        nextItem = AddMenuItem("nextItem", "next");
+        lastItem = AddMenuItem("lastItem", "last");
         SetTabOrder({edit, box, radioA, radioB, button, inner});
         Count(edit->OnChange, "edit change");
         Count(edit->OnClick, "edit click");
@@ -59,6 +62,8 @@ public:
         Count(button->OnClick, "button click");
         Count(inner->OnClick, "inner click");
         Count(item->OnClick, "item click");
+        Count(nextItem->OnClick, "next item click");
+        Count(lastItem->OnClick, "last item click");
         SetClientSize(200, 200);
     }
 
@@ -79,6 +84,8 @@ public:
     TGroupBox* group;
     TCheckBox* inner;
     TMenuItem* item;
+    TMenuItem* nextItem;
+    TMenuItem* lastItem;
 };
 
 struct EventRule {
@@ -232,6 +239,19 @@ const EventRule kRules[] = {
          testing::PressKeyOnFocus(Key::Return);
      },
      {{"item click", 1}}},
+    // On the bar the arrows go from command to command, wrapping at either end.
+    {"F10ThenRightThenReturnRunsTheNextCommand",
+     [](Sandbox& f) {
+         f.button->SetFocus();
+         testing::PressInOneGo({Key::F10, Key::Right, Key::Return});
+     },
+     {{"next item click", 1}}},
+    {"AltThenLeftWrapsToTheLastCommand",
+     [](Sandbox& f) {
+         f.button->SetFocus();
+         testing::PressInOneGo({Key::Alt, Key::Left, Key::Return});
+     },
+     {{"last item click", 1}}},
     {"AltThenEscapeLeavesTheMenuBar",
      [](Sandbox& f) {
          f.button->SetFocus();
@@ -393,6 +413,76 @@ TEST(ToolkitRadioButton, TabReachesOnlyTheCheckedOneOfAGroup)
     form.box->SetFocus();
     EXPECT_EQ(testing::PressTab(), form.radioB);
     EXPECT_EQ(testing::PressTab(), form.button);
+}
+
+// A window with a read-only text between two buttons, the second its cancel button.
+class MemoWindow : public TForm {
+public:
+    MemoWindow() : TForm("memo window")
+    {
+        Designer d(*this);
+        before = d.Button(*this, "before", {8, 8, 75, 25}, "before");
+        memo = Add<TMemo>(*this, "memo");
+        memo->SetDesignBounds({8, 40, 180, 80});
+        memo->SetText("first line\nsecond line");
+        cancel = d.Button(*this, "cancel", {8, 128, 75, 25}, "cancel");
+        cancel->SetCancel(true);
+        SetTabOrder({before, memo, cancel});
+        before->OnClick = [this](TObject*) { ++clicks["before"]; };
+        cancel->OnClick = [this](TObject*) { ++clicks["cancel"]; };
+        SetClientSize(200, 160);
+    }
+
+    std::map<std::string, int> clicks;
+    TButton* before;
+    TMemo* memo;
+    TButton* cancel;
+};
+
+class ToolkitMemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.Show();
+        ASSERT_TRUE(testing::WaitUntilActive(window));
+    }
+    MemoWindow window;
+};
+
+TEST_F(ToolkitMemo, TabEntersAndLeavesItWithoutTyping)
+{
+    window.before->SetFocus();
+    EXPECT_EQ(testing::PressTab(), window.memo);
+    EXPECT_EQ(testing::PressTab(), window.cancel);
+    EXPECT_EQ(testing::PressKeyOnFocus(Key::Backtab), window.memo);
+    EXPECT_EQ(testing::PressKeyOnFocus(Key::Backtab), window.before);
+    EXPECT_TRUE(window.clicks.empty());
+}
+
+TEST_F(ToolkitMemo, ReadOnlyItTakesNoTypingAndKeepsTheArrows)
+{
+    window.memo->SetFocus();
+    TypeInto(*window.memo, "xy");
+    PressKey(*window.memo, Key::Backspace);
+    PressKey(*window.memo, Key::Down);  // the caret's, not a move to the next control
+    EXPECT_EQ(testing::FocusedControl(), window.memo);
+    EXPECT_EQ(window.memo->Text(), "first line\nsecond line");
+    EXPECT_TRUE(window.memo->ReadOnly());
+    EXPECT_TRUE(window.clicks.empty());
+}
+
+TEST_F(ToolkitMemo, EscapePressesTheCancelButtonFromAnywhereInTheWindow)
+{
+    window.memo->SetFocus();
+    testing::PressKeyOnFocus(Key::Escape);
+    window.before->SetFocus();
+    testing::PressKeyOnFocus(Key::Escape);
+    EXPECT_EQ(window.clicks, (std::map<std::string, int>{{"cancel", 2}}));
+
+    window.cancel->SetEnabled(false);  // a disabled cancel button is not pressed by its key
+    window.memo->SetFocus();
+    testing::PressKeyOnFocus(Key::Escape);
+    EXPECT_EQ(window.clicks, (std::map<std::string, int>{{"cancel", 2}}));
 }
 
 TEST(ToolkitForm, ShowHideAndCloseRunTheirHandlers)

@@ -57,6 +57,11 @@ std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* p
     return Tagged(qt::MakeEditPeer(owner, PlaceIn(form, parent)), owner);
 }
 
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent)
+{
+    return Tagged(qt::MakeMemoPeer(owner, PlaceIn(form, parent)), owner);
+}
+
 std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
 {
     return Tagged(qt::MakeButtonPeer(owner, PlaceIn(form, parent)), owner);

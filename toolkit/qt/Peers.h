@@ -12,6 +12,7 @@ namespace velmarot::qt {
 
 std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, QWidget* place);
 std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, QWidget* place);
+std::unique_ptr<face::MemoPeer> MakeMemoPeer(TMemo& owner, QWidget* place);
 std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, QWidget* place);
 std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, QWidget* place);
 std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, QWidget* place);

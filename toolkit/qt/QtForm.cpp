@@ -1,9 +1,14 @@
 // The form's window over QMainWindow: frames, the client area below the menu bar, scrolling,
 // placement at the centre of the desktop, the close request and the menu bar's commands.
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -122,6 +127,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         QCoreApplication::sendEvent(this, &release);
         return;
     }
+    // Esc that the control with the focus left alone presses the window's cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        owner_.PeerCancelKey();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -159,7 +169,27 @@ public:
         return {window_->Client()->width(), window_->Client()->height()};
     }
     void Show(bool centre) override { window_->ShowWindow(centre); }
-    void Hide() override { window_->hide(); }
+    void Hide() override
+    {
+        window_->hide();
+        if (modalLoop_ != nullptr)
+            modalLoop_->exit();
+    }
+    void ShowModal(bool centre, face::ControlPeer* focus) override
+    {
+        QPointer<QWidget> before = QApplication::activeWindow();
+        window_->setWindowModality(Qt::ApplicationModal);  // taken when it is next shown
+        window_->ShowWindow(centre);
+        if (focus != nullptr)
+            WidgetOfPeer(*focus)->setFocus(Qt::OtherFocusReason);
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        modalLoop_ = nullptr;
+        window_->setWindowModality(Qt::NonModal);
+        if (before != nullptr && before->isVisible())
+            before->activateWindow();
+    }
     bool Visible() const override { return window_->isVisible(); }
     double DesignScale(const TFont& font) const override
     {
@@ -178,6 +208,7 @@ public:
 
 private:
     FormWindow* window_;
+    QEventLoop* modalLoop_ = nullptr;  // while it is shown modal
 };
 
 }  // namespace

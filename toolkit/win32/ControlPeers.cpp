@@ -32,6 +32,11 @@ std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* p
     return win32::MakeEditPeer(owner, PlaceIn(form, parent));
 }
 
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent)
+{
+    return win32::MakeMemoPeer(owner, PlaceIn(form, parent));
+}
+
 std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
 {
     return win32::MakeButtonPeer(owner, PlaceIn(form, parent));

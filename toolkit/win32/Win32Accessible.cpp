@@ -238,6 +238,8 @@ public:
         }
         if (!facts_.takesFocus)
             state->lVal &= ~static_cast<long>(STATE_SYSTEM_FOCUSABLE);
+        if (facts_.readOnly)
+            state->lVal |= STATE_SYSTEM_READONLY;
         return result;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return standard_->get_accHelp(child, help); }

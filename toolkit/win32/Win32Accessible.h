@@ -18,6 +18,7 @@ struct AccessibleFacts {
     bool checked = false;
     bool takesFocus = true;  // false for a control that gives the focus straight back
     std::wstring shortcut{};  // empty keeps the system's (a mnemonic in the caption)
+    bool readOnly = false;    // said read-only, whatever the system's object says
 };
 
 enum class AccessibleRole : long { Grouping = 0x14, StaticText = 0x29, PushButton = 0x2b, CheckBox = 0x2c, RadioButton = 0x2d };

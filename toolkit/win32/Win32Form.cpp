@@ -167,7 +167,36 @@ public:
         if (GetActiveWindow() == window_)
             FocusFirstWhenNothingHasIt();
     }
-    void Hide() override { ShowWindow(window_, SW_HIDE); }
+    void Hide() override
+    {
+        // The other windows take input again before this one goes, so the one that was active
+        // becomes active again rather than another program.
+        EndModal();
+        ShowWindow(window_, SW_HIDE);
+    }
+    void ShowModal(bool centre, face::ControlPeer* focus) override
+    {
+        HWND before = GetActiveWindow();
+        disabled_ = OtherWindowsTakingInput();
+        for (HWND other : disabled_)
+            EnableWindow(other, FALSE);
+        modal_ = true;
+        Show(centre);
+        if (focus != nullptr && PeerOf(*focus).Handle() != nullptr)
+            ::SetFocus(PeerOf(*focus).Handle());
+        MSG message;
+        while (modal_) {
+            const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+            if (got <= 0) {
+                PostQuitMessage(static_cast<int>(message.wParam));  // the outer loop ends too
+                break;
+            }
+            Deliver(message);
+        }
+        EndModal();
+        if (before != nullptr && IsWindowVisible(before))
+            SetActiveWindow(before);
+    }
     bool Visible() const override { return IsWindowVisible(window_) != FALSE; }
     double DesignScale(const TFont& font) const override
     {
@@ -211,6 +240,11 @@ public:
             owner_.PeerCloseRequested();  // the form decides through its own close path
             return 0;
         case WM_COMMAND:
+            // Esc, as the dialog manager passes it on when the focused control does not take it.
+            if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0) {
+                owner_.PeerCancelKey();
+                return 0;
+            }
             if (lParam == 0 && HIWORD(wParam) == 0) {
                 for (MenuCommand* command : commands_) {
                     if (command->Id() == LOWORD(wParam))
@@ -320,6 +354,32 @@ private:
         SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // The program's shown top-level windows that take input now, but this one.
+    std::vector<HWND> OtherWindowsTakingInput() const
+    {
+        struct Search {
+            HWND self;
+            std::vector<HWND> found;
+        } search{window_, {}};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                if (window != s->self && IsWindowVisible(window) && IsWindowEnabled(window))
+                    s->found.push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    void EndModal()
+    {
+        modal_ = false;
+        for (HWND other : std::exchange(disabled_, {}))
+            EnableWindow(other, TRUE);
+    }
+
     void FocusFirstWhenNothingHasIt()
     {
         HWND focus = GetFocus();
@@ -379,6 +439,8 @@ private:
     SIZE outer_{0, 0};
     POINT scroll_{0, 0};
     HWND lastFocus_ = nullptr;
+    bool modal_ = false;  // while shown modal: its loop runs till it is hidden
+    std::vector<HWND> disabled_;
 };
 
 }  // namespace
