@@ -438,10 +438,11 @@ TEST_F(EndToEndTest, WhatSteamShowsIsConvertedInTheFieldAndWrittenByTheNextPress
     ASSERT_NE(form, 0u) << "no entry form";
     for (const char* shown : {"76561198000000000", "https://steamcommunity.com/profiles/76561197960265761/"}) {
         SCOPED_TRACE(shown);
+        const std::string before = FileExists() ? FileBytes() : "";
         EnterAdmin(form, 1, "n", shown, "", {1});
         Window notice = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
         ASSERT_NE(notice, 0u) << "no notice of the conversion";
-        EXPECT_FALSE(FileExists());
+        EXPECT_EQ(FileExists() ? FileBytes() : "", before);  // nothing written before it is seen
         session->PressReturn(notice);
         ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
         ClickEntry(form, kGenerate);

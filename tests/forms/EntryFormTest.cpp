@@ -307,7 +307,7 @@ TEST_F(EntryFormTest, AFileThatCannotBeWrittenIsSaidInRussianAndTheRetryWrites)
     EXPECT_FALSE(form1->Button1->Enabled());
 }
 
-TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesUntilTheNextRunWritesItsFirst)
+TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesAndTheNextRunAsksBeforeItWrites)
 {
     ModalAnswerer answerer;
     StartRun(3);
@@ -320,10 +320,15 @@ TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesUntilTheNextRunWritesItsFirst)
         EXPECT_FALSE(form2->RadioButton[static_cast<std::size_t>(n)]->Checked());
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"!10.0.0.1\" \"a\"\r\n");
 
+    // The next run finds this run's admin and asks; the answerer's Enter adds to the file.
+    answerer.seen.clear();
     StartRun(1);
     DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
     ClickOn(*form1->Button1);
-    EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"STEAM_0:0:2\" \"c\"\r\n");
+    ASSERT_FALSE(answerer.seen.empty());
+    EXPECT_EQ(answerer.seen[0].title, "В файле уже есть админы");
+    EXPECT_EQ(answerer.seen[0].buttonCount, 3);
+    EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"!10.0.0.1\" \"a\"\r\n\"STEAM_0:0:2\" \"c\"\r\n");
 }
 
 // The entry form's native controls wait until it is first shown (or the program is idle); what

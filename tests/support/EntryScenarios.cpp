@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "EntryUser.h"
+#include "core/AdminFile.h"
 
 namespace velmarot::testing {
 namespace {
@@ -165,6 +167,8 @@ void ShowingTheFormStartsARunFromNothingWhateverTheLastOneLeft(EntryUser& user)
              DescribeAdmin(user, AdminMode::NickPassword, "Half", "done", "5", {1, 2});
          }},
         {"a finished run", [&] {
+             // A file with admins would be asked about; what is shown here is the form's reset.
+             std::filesystem::remove(AdminFileName);
              NewRun(user, 1);
              DescribeAdmin(user, AdminMode::IpAddress, "n", "10.0.0.1", "", {1});
              const std::size_t shown = user.MessagesShown();

@@ -1,7 +1,9 @@
-// Polls for an open modal box and presses its OK button with a real click.
+// Polls for an open modal box and presses its OK button, or a question's default answer, with a
+// real click.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
@@ -25,11 +27,16 @@ ModalAnswerer::ModalAnswerer() : watch_(std::make_unique<Watch>())
         seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
                         box->icon() == QMessageBox::Critical ? BoxIcon::Stop : BoxIcon::None,
                         static_cast<int>(box->buttons().size())});
-        if (box->icon() != QMessageBox::NoIcon && box->icon() != QMessageBox::Critical)
+        const QMessageBox::Icon icon = box->icon();
+        if (icon != QMessageBox::NoIcon && icon != QMessageBox::Critical && icon != QMessageBox::Question)
             seen.back().buttonCount = -1;  // an icon the program never uses
         if (whileOpen)
             whileOpen();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        // OK, or a question's default answer: what Enter would take.
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok == nullptr)
+            ok = box->defaultButton();
+        if (ok != nullptr)
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             box->reject();

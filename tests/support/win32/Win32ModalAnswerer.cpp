@@ -1,5 +1,5 @@
 // Answers the program's message boxes from a timer that runs inside each box's own modal loop:
-// it reads the box's caption, text, icon and buttons, and presses OK.
+// it reads the box's caption, text, icon and buttons, and presses OK or a question's default.
 #include "toolkit/win32/Hooks.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,18 @@ Reading Read(HWND box)
     return reading;
 }
 
+// OK, or a question's default answer: the button Enter would press.
+void PressOk(HWND box)
+{
+    int id = IDOK;
+    if (GetDlgItem(box, IDOK) == nullptr) {
+        const LRESULT defaultId = SendMessageW(box, DM_GETDEFID, 0, 0);
+        if (HIWORD(defaultId) == DC_HASDEFID)
+            id = LOWORD(defaultId);
+    }
+    SendMessageW(GetDlgItem(box, id), BM_CLICK, 0, 0);
+}
+
 ModalAnswerer* current = nullptr;
 
 }  // namespace
@@ -89,7 +101,7 @@ ModalAnswerer::ModalAnswerer() : watch_(std::make_unique<Watch>())
                                  reading.icon ? BoxIcon::Stop : BoxIcon::None, reading.buttons});
         if (current->whileOpen)
             current->whileOpen();
-        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        PressOk(box);
         current->watch_->busy = false;
     });
 }
@@ -120,7 +132,7 @@ StrayBoxGuard::StrayBoxGuard() : watch_(std::make_unique<Watch>())
         }
         if (box != nullptr && std::chrono::steady_clock::now() - strayOpened > std::chrono::seconds(3)) {
             ADD_FAILURE() << "a modal box nobody expected stayed open: " << win32::Narrow(TextOf(box));
-            SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+            PressOk(box);
         }
     });
 }
