@@ -5,9 +5,10 @@
 // feeds are stored as CR LF on every platform; a file added to keeps its own line ending.
 #include "core/AdminFile.h"
 
-#include <filesystem>
 #include <string_view>
 #include <utility>
+
+#include "core/Paths.h"
 
 namespace velmarot {
 namespace {
@@ -160,7 +161,7 @@ AdminFile::Held AdminFile::Content()
 
 std::string AdminFile::FileName() const
 {
-    return std::filesystem::path(path_).filename().string();
+    return FileNameOf(path_);
 }
 
 void AdminFile::Retarget(std::string path)

@@ -4,10 +4,10 @@
 #include "core/FileCheck.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "core/FileFailure.h"
+#include "core/Paths.h"
 #include "core/ServerCheck.h"
 #include "core/ServerConfigs.h"
 #include "core/ServerFileReading.h"
@@ -69,7 +69,7 @@ std::string WithNotes(std::string report, const std::vector<std::string>& notes)
 
 std::optional<FolderFiles> ServersConfigsFolder(const std::string& path, FileSystem& files, ServerSystem system)
 {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = FileNameOf(path);
     if (name != ServerFileName(ServerFile::SimpleFile) && name != ServerFileName(ServerFile::AdminsCfg))
         return std::nullopt;
     FolderFiles folder = ReadServerFolder(path, files, system);

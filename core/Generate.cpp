@@ -3,12 +3,12 @@
 // about, that field's text selected.
 #include "core/Generate.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/AdminFile.h"
+#include "core/Paths.h"
 #include "core/FileCheck.h"
 #include "core/LineRules.h"
 
@@ -93,7 +93,7 @@ void AnnounceWhatIsLeft(const EntryState& state, EntryView& view, const AdminFil
 
 std::string BackupNameOf(const std::string& path)
 {
-    return std::filesystem::path(path).filename().string() + BackupSuffix;
+    return FileNameOf(path) + BackupSuffix;
 }
 
 // Asked only when the file already holds admins; nothing when the user went back, or when the

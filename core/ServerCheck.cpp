@@ -6,44 +6,13 @@
 #include <map>
 #include <utility>
 
+#include "core/Paths.h"
 #include "core/Texts.h"
 
 namespace velmarot {
 namespace {
 
 using AdminKey = std::pair<AuthMethod, std::string>;
-
-#ifdef _WIN32
-constexpr char PathSeparators[] = "\\/";
-#else
-constexpr char PathSeparators[] = "/";
-#endif
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t separator = path.find_last_of(PathSeparators);
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
-
-// The file's bytes; nothing when it is not there, which a missing folder also means.
-FileBeside<std::string> BytesOf(const std::string& path, FileSystem& files)
-{
-    const FileResult<FileInfo> info = files.Inspect(path);
-    if (!info && info.error.failure == FileFailure::NoSuchFolder)
-        return {};
-    if (!info)
-        return {std::nullopt, info.error};
-    switch (info.value->kind) {
-    case FileKind::Missing: return {};
-    case FileKind::Folder: return {std::nullopt, FileError{FileFailure::Folder, 0}};
-    case FileKind::Other: return {std::nullopt, FileError{FileFailure::NotRegularFile, 0}};
-    case FileKind::Regular: break;
-    }
-    FileResult<std::string> bytes = files.ReadAll(path);
-    if (!bytes)
-        return {std::nullopt, bytes.error};
-    return {std::move(bytes.value), std::nullopt};
-}
 
 std::string Quoted(std::string_view text)
 {
@@ -234,8 +203,8 @@ FolderFiles ReadServerFolder(const std::string& anyFilePath, FileSystem& files, 
     const std::string folder = FolderOf(anyFilePath);
     const ServerFolder beside = LookBeside(anyFilePath, files, system);
     FolderFiles found;
-    found.adminsCfg = BytesOf(folder + AdminsCfgName, files);
-    found.simpleFile = BytesOf(folder + ServerFileName(ServerFile::SimpleFile), files);
+    found.adminsCfg = BytesAt(folder + AdminsCfgName, files);
+    found.simpleFile = BytesAt(folder + ServerFileName(ServerFile::SimpleFile), files);
     found.adminGroups = beside.adminGroups;
     found.coreCfg = beside.coreCfg;
     return found;

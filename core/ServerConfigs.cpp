@@ -2,6 +2,7 @@
 // files found beside admins_simple.ini.
 #include "core/ServerConfigs.h"
 
+#include "core/Paths.h"
 #include "core/SteamId.h"
 #include "core/Texts.h"
 
@@ -117,23 +118,20 @@ void ApplyImmunity(const ImmunityKeyFound& key, GroupDefinitions& definitions, S
     }
 }
 
-// What ends a folder's name in a path here: Windows takes either slash, POSIX only its own.
-#ifdef _WIN32
-constexpr char PathSeparators[] = "\\/";
-#else
-constexpr char PathSeparators[] = "/";
-#endif
-
-// The path up to and with its last separator; empty for a bare name, which is in the current folder.
-std::string FolderOf(const std::string& path)
+template <typename Reading, typename Reader>
+FileBeside<Reading> ReadBeside(const std::string& path, FileSystem& files, ServerSystem system, Reader read)
 {
-    const std::size_t separator = path.find_last_of(PathSeparators);
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    const FileBeside<std::string> bytes = BytesAt(path, files);
+    if (!bytes.reading)
+        return {std::nullopt, bytes.failure};
+    return {read(*bytes.reading, system), std::nullopt};
 }
+
+}  // namespace
 
 // What is at `path`: nothing when it is missing, the failure when it is no file that can be read,
 // otherwise its bytes.
-FileBeside<std::string> BytesOf(const std::string& path, FileSystem& files)
+FileBeside<std::string> BytesAt(const std::string& path, FileSystem& files)
 {
     const FileResult<FileInfo> info = files.Inspect(path);
     // Windows says a file in a folder that is not there is an error; here it is one more file
@@ -153,17 +151,6 @@ FileBeside<std::string> BytesOf(const std::string& path, FileSystem& files)
         return {std::nullopt, bytes.error};
     return {std::move(bytes.value), std::nullopt};
 }
-
-template <typename Reading, typename Reader>
-FileBeside<Reading> ReadBeside(const std::string& path, FileSystem& files, ServerSystem system, Reader read)
-{
-    const FileBeside<std::string> bytes = BytesOf(path, files);
-    if (!bytes.reading)
-        return {std::nullopt, bytes.failure};
-    return {read(*bytes.reading, system), std::nullopt};
-}
-
-}  // namespace
 
 PassInfoVarReading ReadPassInfoVar(std::string_view coreCfgBytes, ServerSystem system)
 {

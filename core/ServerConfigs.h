@@ -64,6 +64,10 @@ struct ServerFolder {
     FileBeside<GroupDefinitions> adminGroups;
 };
 
+// What is at `path`: nothing when it is missing (a missing folder too), the failure when it is no
+// file that can be read, otherwise its bytes.
+FileBeside<std::string> BytesAt(const std::string& path, FileSystem& files);
+
 inline constexpr char CoreCfgName[] = "core.cfg";
 inline constexpr char AdminGroupsName[] = "admin_groups.cfg";
 

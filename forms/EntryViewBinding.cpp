@@ -2,12 +2,11 @@
 // view operation on the control it names.
 #include "forms/EntryViewBinding.h"
 
-#include <filesystem>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <stdexcept>
 
+#include "core/Paths.h"
 #include "forms/Design.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -182,24 +181,12 @@ std::optional<std::size_t> FormEntryView::Ask(const std::string& text, const std
     return AskQuestion(text, caption, answers, defaultAnswer);
 }
 
-namespace {
-
-// The folder and the name of a path given in UTF-8, each in UTF-8.
-std::pair<std::string, std::string> FolderAndName(const std::string& path)
-{
-    const std::filesystem::path whole(std::u8string(path.begin(), path.end()));
-    const std::u8string folder = whole.parent_path().u8string();
-    const std::u8string name = whole.filename().u8string();
-    return {std::string(folder.begin(), folder.end()), std::string(name.begin(), name.end())};
-}
-
-}  // namespace
-
 std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string& current)
 {
     TOpenDialog dialog;
     dialog.Title = design::OpenFileTitle;
-    std::tie(dialog.InitialDir, dialog.FileName) = FolderAndName(current);
+    dialog.InitialDir = FolderOf(current);
+    dialog.FileName = FileNameOf(current);
     dialog.Filter = design::OpenFileFilter;
     if (!dialog.Execute())
         return std::nullopt;
