@@ -15,8 +15,6 @@ namespace velmarot::win32 {
 
 namespace {
 
-constexpr wchar_t PeerProperty[] = L"VelmarotPeer";
-
 // The part of a peer its container paints, while it paints it and it is visible; null otherwise.
 template <typename Peer>
 auto* ShownPainted(Peer* child)
@@ -51,14 +49,24 @@ const Win32Peer& PeerOf(const face::ControlPeer& peer)
     return dynamic_cast<const Win32Peer&>(peer);
 }
 
+// The peer is the window's user data, which the window system's own controls leave to the program
+// that makes them; read without asking the window system, as each message is. Another window's
+// user data (a message box's button, say) is no peer of this face.
+Win32Peer* OwnPeerOfWindow(HWND window)
+{
+    return reinterpret_cast<Win32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 Win32Peer* PeerOfWindow(HWND window)
 {
-    return static_cast<Win32Peer*>(GetPropW(window, PeerProperty));
+    if (window == nullptr || !IsFormWindow(GetAncestor(window, GA_ROOT)))
+        return nullptr;
+    return OwnPeerOfWindow(window);
 }
 
 void SetPeerOfWindow(HWND window, Win32Peer* peer)
 {
-    SetPropW(window, PeerProperty, peer);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
 }
 
 HFONT Win32Peer::Font() const
@@ -183,13 +191,9 @@ std::vector<PaintedElement> Container::PaintedElements(HWND window) const
     return painted;
 }
 
-namespace {
-constexpr wchar_t ContainerProperty[] = L"VelmarotContainer";
-}  // namespace
-
 LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return OwnedWindowProcedure<Container, ContainerProperty>(window, message, wParam, lParam);
+    return OwnedWindowProcedure<Container>(window, message, wParam, lParam);
 }
 
 void ThrowWindowNotMade()

@@ -16,6 +16,7 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure)
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = name == win32::FormClass ? 0 : CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = win32::OwnerSlotBytes;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);

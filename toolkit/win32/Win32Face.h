@@ -123,19 +123,24 @@ protected:
     face::ClickTracker click_;
 };
 
+// Where a window of one of the face's classes keeps the object it belongs to.
+inline constexpr int OwnerSlot = 0;
+inline constexpr int OwnerSlotBytes = sizeof(LONG_PTR);
+
 // The procedure of a window class of this face: the object the window belongs to comes with its
-// creation (CreateWindowEx's last argument), is kept under `Property` and answers the window's
-// messages, under the guard; the system's default does the rest.
-template <typename Owner, const wchar_t* Property>
+// creation (CreateWindowEx's last argument), is kept in the window's extra bytes (read without
+// asking the window system, unlike a property) and answers the window's messages, under the
+// guard; the system's default does the rest.
+template <typename Owner>
 LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* owner = static_cast<Owner*>(GetPropW(window, Property));
+    auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, OwnerSlot));
     if (message == WM_NCCREATE) {
         owner = static_cast<Owner*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetPropW(window, Property, owner);
+        SetWindowLongPtrW(window, OwnerSlot, reinterpret_cast<LONG_PTR>(owner));
     }
     if (message == WM_NCDESTROY) {
-        RemovePropW(window, Property);
+        SetWindowLongPtrW(window, OwnerSlot, 0);
         owner = nullptr;
     }
     if (owner != nullptr) {
@@ -148,7 +153,7 @@ LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Window classes, registered once when the platform opens.
+// Window classes, registered once when the platform opens, each with room for its owner.
 extern const wchar_t FormClass[];
 extern const wchar_t ClientClass[];
 extern const wchar_t FrameClass[];
@@ -169,6 +174,8 @@ Win32Peer& PeerOf(face::ControlPeer& peer);
 const Win32Peer& PeerOf(const face::ControlPeer& peer);
 // The peer a control's window is, or null.
 Win32Peer* PeerOfWindow(HWND window);
+// The same for a window known to be a peer's (one of its own messages).
+Win32Peer* OwnPeerOfWindow(HWND window);
 void SetPeerOfWindow(HWND window, Win32Peer* peer);
 
 // Whether the control's window is a push button.

@@ -99,7 +99,8 @@ class FormPeer : public face::FormPeer {
 public:
     explicit FormPeer(TForm& owner) : owner_(owner)
     {
-        window_ = CreateWindowExW(0, FormClass, L"", StyleFor(TBorderStyle::Sizeable), CW_USEDEFAULT,
+        // Made in the frame every form starts with, so the form's first call to set it changes nothing.
+        window_ = CreateWindowExW(ExtendedStyleFor(border_), FormClass, L"", StyleFor(border_), CW_USEDEFAULT,
                                   CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
         client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
                                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
@@ -121,9 +122,8 @@ public:
     void SetBorderStyle(TBorderStyle style) override
     {
         // Restyling a window costs its frame's recalculation and, once shown, its icon again.
-        if (styled_ && style == border_)
+        if (style == border_)
             return;
-        styled_ = true;
         border_ = style;
         SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(StyleFor(style)));
         SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExtendedStyleFor(style)));
@@ -151,10 +151,8 @@ public:
     TSize ClientSize() const override { return clientSize_; }
     void Show(bool centre) override
     {
-        if (centre) {
-            FitWindowToClient();
-            CentreOnDesktop();
-        }
+        if (centre)
+            PlaceAtCentre();
         ShowWindow(window_, SW_SHOW);
         // Painted now, not when the loop next runs: what the program does before then (the
         // other form's making) would hold up the window's first pixels.
@@ -228,7 +226,10 @@ public:
         // put in the order asked, and those of a group box follow it as one.
         HWND first = PeerOf(*before).Handle();
         HWND second = PeerOf(*after).Handle();
-        if (first != nullptr && second != nullptr && GetParent(first) == GetParent(second))
+        // Made in that order already, they are left as they are: a move in the order costs a round
+        // of window messages.
+        if (first != nullptr && second != nullptr && GetParent(first) == GetParent(second)
+            && GetWindow(first, GW_HWNDNEXT) != second)
             SetWindowPos(second, first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
@@ -328,9 +329,7 @@ private:
 
     void FitWindowToClient()
     {
-        RECT outer{0, 0, clientSize_.width, clientSize_.height};
-        AdjustWindowRectEx(&outer, StyleFor(border_), menu_ != nullptr, ExtendedStyleFor(border_));
-        outer_ = {outer.right - outer.left, outer.bottom - outer.top};
+        outer_ = OuterSize();
         SetWindowPos(window_, nullptr, 0, 0, outer_.cx, outer_.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         // A menu bar that wraps takes more room than one line: fit once more to what is left.
@@ -343,15 +342,26 @@ private:
         }
     }
 
-    // The outer frame, caption bar included, in the middle of the desktop spanning every monitor.
-    void CentreOnDesktop()
+    // The outer frame, caption bar included, fitted to the client area and in the middle of the
+    // desktop spanning every monitor, in one move: each placement of a top-level window is a
+    // round of the window system's own.
+    void PlaceAtCentre()
     {
-        RECT frame;
-        GetWindowRect(window_, &frame);
+        if (menu_ != nullptr)
+            FitWindowToClient();  // where a menu bar wraps, only the window itself says how tall it is
+        else
+            outer_ = OuterSize();
         const Box desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        const Box place = face::CentredOn(desktop, {frame.right - frame.left, frame.bottom - frame.top});
-        SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const Box place = face::CentredOn(desktop, {outer_.cx, outer_.cy});
+        SetWindowPos(window_, nullptr, place.left, place.top, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    SIZE OuterSize() const
+    {
+        RECT outer{0, 0, clientSize_.width, clientSize_.height};
+        AdjustWindowRectEx(&outer, StyleFor(border_), menu_ != nullptr, ExtendedStyleFor(border_));
+        return {outer.right - outer.left, outer.bottom - outer.top};
     }
 
     // The program's shown top-level windows that take input now, but this one.
@@ -433,7 +443,6 @@ private:
     HMENU menu_ = nullptr;
     std::vector<MenuCommand*> commands_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
-    bool styled_ = false;
     bool shown_ = false;
     TSize clientSize_;
     SIZE outer_{0, 0};
@@ -445,13 +454,9 @@ private:
 
 }  // namespace
 
-namespace {
-constexpr wchar_t FormProperty[] = L"VelmarotForm";
-}  // namespace
-
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return OwnedWindowProcedure<FormPeer, FormProperty>(window, message, wParam, lParam);
+    return OwnedWindowProcedure<FormPeer>(window, message, wParam, lParam);
 }
 
 Container& ClientOf(TForm& form)

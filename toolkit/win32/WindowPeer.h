@@ -68,9 +68,10 @@ public:
     // Whether Tab stops at it (each focusable kind's SetTabStop).
     void SetTabStop(bool stop)
     {
-        LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
-        style = stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        SetWindowLongPtrW(handle_, GWL_STYLE, style);
+        const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+        const LONG_PTR wanted = stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        if (wanted != style)
+            SetWindowLongPtrW(handle_, GWL_STYLE, wanted);
     }
     void SetFocus() override { ::SetFocus(handle_); }
     bool Focused() const override { return GetFocus() == handle_; }
@@ -103,7 +104,7 @@ protected:
 private:
     static LRESULT CALLBACK Subclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        auto* peer = static_cast<WindowPeer*>(PeerOfWindow(window));
+        auto* peer = static_cast<WindowPeer*>(OwnPeerOfWindow(window));
         LRESULT result = 0;
         bool handled = false;
         Guarded([&] {
