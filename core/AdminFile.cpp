@@ -389,17 +389,26 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (!failure && !identity)
         failure = identity.error;
+    // Put back, the file is again what this run wrote, only with new times: a later press may
+    // still write it.
+    auto putBack = [&](FileHandle into) {
+        const bool done = !PutBack(into, *old.value);
+        if (done && keep == KeptCopy::Made)
+            if (const FileResult<FileIdentity> back = files_.IdentityOf(into))
+                written_->identity = *back.value;
+        return done;
+    };
     if (failure) {
-        const FileOutcome putBack = PutBack(file, *old.value);
+        const bool back = putBack(file);
         files_.Close(file);
-        return FailureWithKeptCopy(FileName(), *failure, !putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *failure, back, *kept.value);
     }
     if (FileOutcome closeFailure = files_.Close(file)) {
         const FileResult<FileHandle> again = files_.OpenExisting(path);
-        const bool putBack = again && !PutBack(*again.value, *old.value);
+        const bool back = again && putBack(*again.value);
         if (again)
             files_.Close(*again.value);
-        return FailureWithKeptCopy(FileName(), *closeFailure, putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *closeFailure, back, *kept.value);
     }
     written_ = Written{path, *identity.value};
     keptCopy_ = *kept.value;
