@@ -193,6 +193,13 @@ std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string& cu
     return dialog.FileName;
 }
 
+// Until the form has its list of groups: no group chosen.
+std::optional<std::vector<std::string>> FormEntryView::ChooseGroups(const std::vector<std::string>&)
+{
+    return std::vector<std::string>{};
+}
+
+
 void FormEntryView::ShowReport(const std::string& title, const std::string& text)
 {
     // Made when first asked for, and gone with the entry form.
