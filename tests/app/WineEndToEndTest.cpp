@@ -293,8 +293,8 @@ TEST_F(WineEndToEndTest, ATypedSteamIdComesBackAfterALookAtTheAddress)
 }
 
 // A server's file beside its core.cfg, LF line ends and no line break at its end: chosen in the
-// common open dialog (a name its Russian layout can type), checked, its report copied out of the
-// window, then added to with Enter, every old byte kept and the new lines in its own line ending.
+// common open dialog (a name its Russian layout can type), checked, then added to with Enter,
+// every old byte kept and the new lines in its own line ending.
 TEST_F(WineEndToEndTest, AServersFileIsOpenedCheckedAndAddedToWithEveryOldByteKept)
 {
     const std::filesystem::path chosen = folder.path() / "сервер.ини";
@@ -323,23 +323,19 @@ TEST_F(WineEndToEndTest, AServersFileIsOpenedCheckedAndAddedToWithEveryOldByteKe
     session->PressKey("Return");
     Window report = Wait("Проверка файла");
     ASSERT_NE(report, 0u) << "no report window";
+    // What the report says, and that a screen reader reads it, is checked through oleacc in the
+    // forms' tests; here, that the check opens it over the form and Esc closes it.
     session->WaitForFocus(report);
-    session->PressWithControl("Cyrillic_ef");  // the A key: select all
-    session->PressWithControl("Cyrillic_es");  // the C key: copy
-    const std::string copied = session->ClipboardText();
-    EXPECT_NE(copied.find("SourceMod будет знать админов: 2."), std::string::npos) << copied;
-    EXPECT_NE(copied.find("Строка 3: SourceMod прочтёт 76561198000000000 как ник игрока"), std::string::npos) << copied;
-    EXPECT_NE(copied.find("PassInfoVar"), std::string::npos) << copied;
     session->PressKey("Escape");
     ASSERT_TRUE(session->WaitUntilUnmapped(report)) << "Esc did not close the report";
     session->WaitForFocus(form);
 
-    Describe(form, 1, "Брелк", "STEAM_0:1:42", "99", {16});
+    Describe(form, 2, "Брелк", "10.1.2.3", "99", {16});
     ClickEntry(form, kGenerate);
     AnswerBox(form, "В файле уже есть админы", "add-or-replace question");  // Enter adds
     AnswerBox(form, kEntryTitle, "first notice");
     AnswerBox(form, kEntryTitle, "second notice");
-    EXPECT_EQ(ReadFileBytes(chosen), old + "\n\"STEAM_0:1:42\" \"99:z\"\n");
+    EXPECT_EQ(ReadFileBytes(chosen), old + "\n\"!10.1.2.3\" \"99:z\"\n");
     EXPECT_EQ(ReadFileBytes(folder.path() / "сервер.ини.bak"), old);
     EXPECT_FALSE(FileExists());
     session->RequestClose(form);

@@ -264,8 +264,14 @@ std::string XSession::ClipboardText(int seconds)
             Pause(20);
             continue;
         }
-        if (event.xselection.property == None)
-            break;  // the owner refused, or there is none
+        if (event.xselection.property == None) {
+            // No owner yet, or it refused: a program may take the clipboard a moment after the
+            // copy (Wine hands it to X from a thread of its own). Ask again.
+            Pause(100);
+            XConvertSelection(display_, clipboard, utf8, property, receiver, CurrentTime);
+            XFlush(display_);
+            continue;
+        }
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
