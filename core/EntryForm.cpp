@@ -14,7 +14,7 @@ namespace {
 
 struct ModeDesign {
     AdminMode mode;
-    const char* identityCaption;
+    Text identityCaption;
     const char* sample;
 };
 

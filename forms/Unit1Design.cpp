@@ -3,6 +3,7 @@
 // handler each event runs.
 #include <string>
 
+#include "core/Texts.h"
 #include "forms/BuiltDesign.h"
 #include "forms/Design.h"
 #include "forms/Settings.h"
@@ -18,15 +19,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The packager's sentence, with %1 for the site's name, %2 for the author and \n where the line
-// breaks before the site's name, then the design's own second sentence.
+// The packager's sentence in the program's language, with %1 for the site's name, %2 for the
+// author and \n where the line breaks before the site's name, then the design's own second sentence.
 std::string DedicationText()
 {
-    std::string sentence = settings::Dedication;
+    std::string sentence = InEnglish() ? settings::EnglishDedication : settings::Dedication;
     ReplaceAll(sentence, "\\n", "\n");
-    ReplaceAll(sentence, "%2", settings::Author);
+    ReplaceAll(sentence, "%2", InEnglish() ? settings::EnglishAuthor : settings::Author);
     ReplaceAll(sentence, "%1", settings::SiteName);
-    return sentence + " Программа генерирует файл admins_simple.ini";
+    return sentence + WhatItDoesSentence;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void TForm1::CreateDesign()
     for (int n = 1; n <= CheckBoxCount; ++n)
         CheckBox[static_cast<std::size_t>(n)] = made.Get<TCheckBox>("CheckBox" + std::to_string(n));
     Button1 = made.Get<TButton>("Button1");
-    N1 = AddMenuItem("N1", "Заново!");
+    N1 = AddMenuItem("N1", StartOverMenuCaption);
 
     Edit3->SetMaxLength(2);
     Label7->SetLinkLook();
