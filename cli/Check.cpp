@@ -43,7 +43,7 @@ std::string PlainReport(const std::string& file, const ServerFileReading& checke
     std::string text = FirstLine(report);
     for (const ReadProblem& p : reading.problems) {
         text += file + ":" + std::to_string(p.line) + ": " + p.text;
-        text += (p.loggedBySourceMod ? LoggedBySourceModNote : "") + std::string("\n");
+        text += (p.loggedBySourceMod ? std::string(LoggedBySourceModNote) : std::string()) + "\n";
     }
     // The admins, as the report lists them after its problems.
     const SimpleFileReading adminsOnly{reading.admins, {}};

@@ -10,6 +10,11 @@ set(VELMAROT_AUTHOR "Велмарот" CACHE STRING
 # where the link label lies over it, so the sentence breaks just before it, where \\n stands.
 set(VELMAROT_DEDICATION "Программа сделана специально для сайта\\n%1 автором %2." CACHE STRING
     "First sentence of the dedication")
+# The same two in English, for a system that is not Russian.
+set(VELMAROT_AUTHOR_EN "Velmarot" CACHE STRING
+    "Author named in the English dedication")
+set(VELMAROT_DEDICATION_EN "Made especially for the site\\n%1 by %2." CACHE STRING
+    "First sentence of the English dedication")
 # Who answers for the package, in Debian's "Name <address>" form, and where the project lives
 # (its screenshots for software centres lie under it, in screens/).
 set(VELMAROT_MAINTAINER "Велмарот developers <velmarot@users.noreply.velmarot.org>" CACHE STRING

@@ -15,7 +15,7 @@ namespace {
 
 struct ModeDesign {
     AdminMode mode;
-    const char* identityCaption;
+    Text identityCaption;
     const char* sample;
 };
 

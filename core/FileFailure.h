@@ -1,5 +1,5 @@
 // Why a file could not be written or read, in the program's own words: the platforms' error codes
-// are sorted into these kinds, and each kind has one Russian reason, so a Windows without the
+// are sorted into these kinds, and each kind has one reason of the program's own in each language, so a Windows without the
 // Russian language says the same as Linux.
 #pragma once
 

@@ -131,7 +131,7 @@ std::optional<std::string> SteamIdRefusal(const std::string& identity)
     if (SteamIdFromWhatSteamShows(identity))
         return SteamProfileAddressMessage;
     if (IsSteamVanityAddress(identity))
-        return SteamVanityAddressMessage;
+        return SteamVanityAddressMessage();
     return SteamIdUnknownMessage;
 }
 

@@ -216,7 +216,7 @@ std::string FolderReportText(const FolderCheck& check)
     for (const std::string& note : check.notes)
         text += note + "\n";
     for (const FolderProblem& p : check.problems) {
-        const std::string said = p.problem.text + (p.problem.loggedBySourceMod ? LoggedBySourceModNote : "");
+        const std::string said = p.problem.text + (p.problem.loggedBySourceMod ? std::string(LoggedBySourceModNote) : std::string());
         text += FileProblemLineText(ServerFileName(p.file), p.problem.line, said) + "\n";
     }
     if (!check.admins.empty())

@@ -191,14 +191,14 @@ std::string ByteName(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     if (byte > 0x20 && byte < 0x7F)
-        return "«" + std::string(1, c) + "»";
+        return InQuotes(std::string(1, c));
     constexpr char Hex[] = "0123456789ABCDEF";
-    return std::string("байт ") + Hex[byte >> 4] + Hex[byte & 0xF];
+    return ByteWord + std::string{Hex[byte >> 4], Hex[byte & 0xF]};
 }
 
 std::string Quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    return InQuotes(std::string(text));
 }
 
 bool IsPlainNumber(std::string_view text)
@@ -651,7 +651,7 @@ std::string ReportText(const SimpleFileReading& reading)
 {
     std::string text = AdminsKnownText(reading.admins.size()) + " " + ProblemsFoundText(reading.problems.size()) + "\n";
     for (const ReadProblem& p : reading.problems)
-        text += ProblemLineText(p.line, p.text + (p.loggedBySourceMod ? LoggedBySourceModNote : "")) + "\n";
+        text += ProblemLineText(p.line, p.text + (p.loggedBySourceMod ? LoggedBySourceModNote.c_str() : "")) + "\n";
     if (!reading.admins.empty())
         text += std::string("\n") + AdminsHeading + "\n";
     for (const ServerAdmin& admin : reading.admins)

@@ -1,6 +1,7 @@
-// The program's own texts, Russian, in one place: every message, caption and question the
-// program shows or writes, so that a text is changed, or said in another language, here alone.
-// Texts that need a number or a name filled in are functions beside the constants.
+// The program's own texts, each in Russian and English, in one place: every message, caption and
+// question the program shows or writes, so that a text is changed, or said in a third language,
+// here alone. Texts that need a number or a name filled in are functions beside the constants,
+// and say it in the program's language (core/Language.h).
 #pragma once
 
 #include <cstddef>
@@ -9,71 +10,107 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/ServerFacts.h"
 
 namespace velmarot {
 
 // Captions the program puts on the entry form and its message boxes.
-inline constexpr char ErrorCaption[] = "Ошибка";
-inline constexpr char LastAdminCaption[] = "Сгенерировать!";
-inline constexpr char NextAdminCaption[] = "След. админ!";
-inline constexpr char SteamIdCaption[] = "Steam ID";
-inline constexpr char IpAddressCaption[] = "IP адрес";
-inline constexpr char PasswordCaption[] = "Пароль";
+inline constexpr Text ErrorCaption{"Ошибка", "Error"};
+inline constexpr Text LastAdminCaption{"Сгенерировать!", "Generate!"};
+inline constexpr Text NextAdminCaption{"След. админ!", "Next admin!"};
+inline constexpr Text SteamIdCaption = Text::Same("Steam ID");
+inline constexpr Text IpAddressCaption{"IP адрес", "IP address"};
+inline constexpr Text PasswordCaption{"Пароль", "Password"};
+
+// The entry form's menu item that begins the run again.
+inline constexpr Text StartOverMenuCaption{"Заново!", "Start over!"};
+// What the count dialog says when no count is chosen.
+inline constexpr Text ChooseAdminCountMessage{"Выберите количество админов!", "Choose how many admins!"};
+
+// The entry form's fixed texts: the sentence after the packager's dedication, and the plans.
+inline constexpr Text WhatItDoesSentence{" Программа генерирует файл admins_simple.ini",
+                                         " It generates the admins_simple.ini file"};
 
 // What the big button says when something is missing.
-inline constexpr char EnterDataMessage[] = "Введите данные!";
-inline constexpr char EnterNickMessage[] = "Введите ник админа!";
-inline constexpr char EnterIdentityMessage[] = "Введите Steam ID/IP-адрес/Пароль!";
+inline constexpr Text EnterDataMessage{"Введите данные!", "Enter the data!"};
+inline constexpr Text EnterNickMessage{"Введите ник админа!", "Enter the admin's nick!"};
+inline constexpr Text EnterIdentityMessage{"Введите Steam ID/IP-адрес/Пароль!", "Enter the Steam ID/IP address/password!"};
 
 // What SourceMod would misread in a field.
-inline constexpr char QuoteOrControlMessage[] =
-    "Поля не должны содержать кавычки и управляющие символы!";
-inline constexpr char FieldTooLongMessage[] =
-    "Поле длиннее 63 байт: SourceMod прочтёт его не полностью!";
-inline constexpr char ImmunityNotNumberMessage[] = "Иммунитет — это число от 0 до 99!";
-inline constexpr char SteamIdUnknownMessage[] =
-    "SourceMod не узнает такой Steam ID! Пишите так: STEAM_0:1:234567 или [U:1:469135]";
-inline constexpr char IpAddressMessage[] =
-    "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2";
-inline constexpr char NickLooksLikeIdentityMessage[] =
-    "SourceMod примет такой ник за Steam ID или IP-адрес!";
-inline constexpr char SteamIdSpaceMessage[] = "В начале или в конце Steam ID пробел: уберите его!";
-inline constexpr char IpAddressSpaceMessage[] = "В начале или в конце IP-адреса пробел: уберите его!";
-inline constexpr char NickSpaceMessage[] = "В начале или в конце ника пробел: уберите его!";
+inline constexpr Text QuoteOrControlMessage{"Поля не должны содержать кавычки и управляющие символы!",
+                                            "The fields must not hold quotes or control characters!"};
+inline constexpr Text FieldTooLongMessage{"Поле длиннее 63 байт: SourceMod прочтёт его не полностью!",
+                                          "A field is longer than 63 bytes: SourceMod will not read all of it!"};
+inline constexpr Text ImmunityNotNumberMessage{"Иммунитет — это число от 0 до 99!",
+                                               "Immunity is a number from 0 to 99!"};
+inline constexpr Text SteamIdUnknownMessage{
+    "SourceMod не узнает такой Steam ID! Пишите так: STEAM_0:1:234567 или [U:1:469135]",
+    "SourceMod will not recognise this Steam ID! Write it like STEAM_0:1:234567 or [U:1:469135]"};
+inline constexpr Text IpAddressMessage{
+    "IP-адрес — это четыре числа от 0 до 255 через точку, без порта: 192.168.1.2",
+    "An IP address is four numbers from 0 to 255 with dots between them and no port: 192.168.1.2"};
+inline constexpr Text NickLooksLikeIdentityMessage{"SourceMod примет такой ник за Steam ID или IP-адрес!",
+                                                   "SourceMod will take this nick for a Steam ID or an IP address!"};
+inline constexpr Text SteamIdSpaceMessage{"В начале или в конце Steam ID пробел: уберите его!",
+                                          "The Steam ID begins or ends with a space: remove it!"};
+inline constexpr Text IpAddressSpaceMessage{"В начале или в конце IP-адреса пробел: уберите его!",
+                                            "The IP address begins or ends with a space: remove it!"};
+inline constexpr Text NickSpaceMessage{"В начале или в конце ника пробел: уберите его!",
+                                       "The nick begins or ends with a space: remove it!"};
+
+// Quotation marks around a user's text inside a sentence.
+inline constexpr Text OpeningQuote{"«", "“"};
+inline constexpr Text ClosingQuote{"»", "”"};
+inline std::string InQuotes(const std::string& text) { return OpeningQuote + text + ClosingQuote; }
 
 // "Это SteamID64, SourceMod его не читает. Введите [U:1:N]" with the account number N filled in.
 inline std::string SteamId64Message(std::uint32_t account)
 {
-    return "Это SteamID64, SourceMod его не читает. Введите [U:1:" + std::to_string(account) + "]";
+    const std::string typed = "[U:1:" + std::to_string(account) + "]";
+    if (InEnglish())
+        return "This is a SteamID64, which SourceMod does not read. Enter " + typed;
+    return "Это SteamID64, SourceMod его не читает. Введите " + typed;
 }
 
 // The finished file.
 inline std::string FileWrittenMessage(const std::string& name)
 {
+    if (InEnglish())
+        return "The file " + name + " is generated!";
     return "Файл " + name + " сгенерирован!";
 }
-inline constexpr char WhereToPutMessage[] = "Поместите его в папку Server/cstrike/addons/sourcemod/configs/";
+inline constexpr Text WhereToPutMessage{"Поместите его в папку Server/cstrike/addons/sourcemod/configs/",
+                                        "Put it in the folder Server/cstrike/addons/sourcemod/configs/"};
 
 // Writing the file.
-inline constexpr char CouldNotWriteFile[] = "Не удалось записать файл ";
-inline constexpr char NoKeptCopyReason[] =
-    ": его можно только переписать на месте, а копию прежнего содержимого сохранить не удалось: ";
-inline constexpr char KeptCopyAt[] = "Прежнее содержимое файла сохранено в ";
+// The reason for a failure the program has no words of its own for, before its code.
+inline constexpr Text SystemErrorText{"системная ошибка ", "system error "};
+inline constexpr Text CouldNotWriteFile{"Не удалось записать файл ", "Could not write the file "};
+inline constexpr Text NoKeptCopyReason{
+    ": его можно только переписать на месте, а копию прежнего содержимого сохранить не удалось: ",
+    ": it can only be rewritten in place, and a copy of what it held could not be kept: "};
+inline constexpr Text KeptCopyAt{"Прежнее содержимое файла сохранено в ", "What the file held before is kept in "};
 inline std::string ChangedByAnotherProgramMessage(const std::string& name)
 {
-    return "Не удалось записать файл " + name + ": его изменила другая программа. Начните заново (меню «Заново!»).";
+    if (InEnglish())
+        return "Could not write the file " + name + ": another program changed it. Begin again (the menu " +
+               InQuotes(StartOverMenuCaption) + ").";
+    return "Не удалось записать файл " + name + ": его изменила другая программа. Начните заново (меню " +
+           InQuotes(StartOverMenuCaption) + ").";
 }
 
 // A file that already holds admins, the file commands, and what the server needs of the file.
-inline constexpr char OldAdminsCaption[] = "В файле уже есть админы";
-inline constexpr char AddAnswer[] = "Добавить";
-inline constexpr char ReplaceAnswer[] = "Заменить";
-inline constexpr char CancelAnswer[] = "Отмена";
+inline constexpr Text OldAdminsCaption{"В файле уже есть админы", "The file already has admins"};
+inline constexpr Text AddAnswer{"Добавить", "Add"};
+inline constexpr Text ReplaceAnswer{"Заменить", "Replace"};
+inline constexpr Text CancelAnswer{"Отмена", "Cancel"};
 
-// "1 строка", "3 строки", "11 строк": the count with the noun in its Russian form.
+// "1 строка", "3 строки", "11 строк": the count with the noun in its form; "1 line", "3 lines".
 inline std::string LineCountText(std::size_t count)
 {
+    if (InEnglish())
+        return std::to_string(count) + (count == 1 ? " line" : " lines");
     const std::size_t lastTwo = count % 100;
     const std::size_t last = count % 10;
     const char* noun = "строк";
@@ -87,6 +124,10 @@ inline std::string LineCountText(std::size_t count)
 // The question before the first admin of a run goes into a file that holds admins.
 inline std::string OldAdminsQuestion(const std::string& path, std::size_t adminLines, const std::string& backupName)
 {
+    if (InEnglish())
+        return "The file " + path + " already has admins (" + LineCountText(adminLines) +
+               "). Add the new admins to the end of the file or replace the file? Either way the old file "
+               "is kept as " + backupName + ".";
     return "В файле " + path + " уже есть админы (" + LineCountText(adminLines) +
            "). Добавить новых админов в конец файла или заменить файл? Прежний файл в любом случае "
            "сохранится как " + backupName + ".";
@@ -95,33 +136,43 @@ inline std::string OldAdminsQuestion(const std::string& path, std::size_t adminL
 // The press that would write an admin the file already has: what the merge gives, and the choice.
 inline std::string RepeatedAdminQuestion(const std::string& note)
 {
+    if (InEnglish())
+        return note + "\nWrite this admin anyway or go back to the form?";
     return note + "\nЗаписать этого админа всё равно или вернуться к форме?";
 }
-inline constexpr char RepeatedAdminCaption[] = "Такой админ уже есть";
-inline constexpr char WriteAnywayAnswer[] = "Записать";
-inline constexpr char BackToFormAnswer[] = "Вернуться";
+inline constexpr Text RepeatedAdminCaption{"Такой админ уже есть", "This admin is already there"};
+inline constexpr Text WriteAnywayAnswer{"Записать", "Write"};
+inline constexpr Text BackToFormAnswer{"Вернуться", "Go back"};
 
 // The check's part about the server's other files in the same folder.
-inline constexpr char BesideFilesHeading[] = "Файлы рядом:";
+inline constexpr Text BesideFilesHeading{"Файлы рядом:", "Files beside it:"};
 
 inline std::string CheckReportTitle(const std::string& path)
 {
+    if (InEnglish())
+        return "Check of the file " + path;
     return "Проверка файла " + path;
 }
-inline constexpr char CouldNotReadFile[] = "Не удалось прочитать файл ";
+inline constexpr Text CouldNotReadFile{"Не удалось прочитать файл ", "Could not read the file "};
 inline std::string NoFileYetReport(const std::string& path)
 {
+    if (InEnglish())
+        return "There is no file " + path + " yet: the first admin written will make it.";
     return "Файла " + path + " ещё нет: его создаст первый записанный админ.";
 }
 inline std::string FileReadReport(const std::string& path, std::size_t bytes)
 {
+    if (InEnglish())
+        return "The file " + path + " is read, size in bytes: " + std::to_string(bytes) + ".";
     return "Файл " + path + " прочитан, размер в байтах: " + std::to_string(bytes) + ".";
 }
 
 // How the server takes the finished file up.
-inline constexpr char ServerTakesItUpMessage[] =
+inline constexpr Text ServerTakesItUpMessage{
     "Сервер прочтёт файл при следующей смене карты или сразу по команде sm_reloadadmins в консоли "
-    "сервера (админу в игре для этой команды нужен флаг d).";
+    "сервера (админу в игре для этой команды нужен флаг d).",
+    "The server reads the file at the next map change, or at once on the command sm_reloadadmins in "
+    "the server's console (an admin in the game needs the flag d for that command)."};
 
 inline constexpr char SuggestedPassInfoVar[] = "_pw";
 
@@ -139,6 +190,17 @@ inline std::string PasswordNotice(const std::optional<std::string>& knownKey, co
     const bool keyWorks = knownKey && !knownKey->empty() && *knownKey != StockPassInfoVar;
     const std::string key = keyWorks ? *knownKey : std::string(SuggestedPassInfoVar);
     const std::string typed = SetinfoCommand(key, password);
+    if (InEnglish()) {
+        if (keyWorks)
+            return "Before joining the server the admin types in the game's console:\n" + typed;
+        return "The server will know an admin by nick and password only if the value PassInfoVar \"_password\" "
+               "in addons/sourcemod/configs/core.cfg is changed to another, for example \"" + key +
+               "\". While it is \"_password\", no password is checked, and the server kicks the player with "
+               "this nick. The server reads core.cfg when it starts: after the change restart it or type in "
+               "the server's console sm config PassInfoVar \"" + key + "\".\n"
+               "Before joining the server the admin types in the game's console (with the new value of "
+               "PassInfoVar for " + key + "):\n" + typed;
+    }
     if (keyWorks)
         return "Перед входом на сервер админ вводит в консоли игры:\n" + typed;
     return "Админа по нику и паролю сервер узнает, только если в addons/sourcemod/configs/core.cfg "
@@ -152,27 +214,45 @@ inline std::string PasswordNotice(const std::optional<std::string>& knownKey, co
 
 // Steam IDs as Steam shows them, and what the check of an admins_simple.ini finds.
 
-inline constexpr char SteamProfileAddressMessage[] =
-    "Это адрес профиля Steam, SourceMod его не читает. Введите Steam ID: STEAM_0:1:234567";
-inline constexpr char SteamVanityAddressHowTo[] =
+inline constexpr Text SteamProfileAddressMessage{
+    "Это адрес профиля Steam, SourceMod его не читает. Введите Steam ID: STEAM_0:1:234567",
+    "This is a Steam profile's address, which SourceMod does not read. Enter the Steam ID: STEAM_0:1:234567"};
+inline constexpr Text SteamVanityAddressHowTo{
     "Нужен 17-значный номер SteamID64 (7656119…) или адрес вида steamcommunity.com/profiles/7656119…, "
     "их программа переведёт сама. Свой номер игрок видит в клиенте Steam: меню с его именем → "
-    "«Об аккаунте», строка «Steam ID». У игрока на сервере его показывает команда status в консоли.";
-inline const std::string SteamVanityAddressMessage =
-    std::string("Это адрес профиля с придуманным именем (steamcommunity.com/id/…): по нему Steam ID "
-                "без Steam не узнать. ") + SteamVanityAddressHowTo;
+    "«Об аккаунте», строка «Steam ID». У игрока на сервере его показывает команда status в консоли.",
+    "What is needed is the 17-digit SteamID64 (7656119…) or an address like "
+    "steamcommunity.com/profiles/7656119…, which the program converts itself. A player sees his number in "
+    "the Steam client: the menu with his name → “Account details”, the line “Steam ID”. For a player on "
+    "the server the command status in the console shows it."};
+inline std::string SteamVanityAddressMessage()
+{
+    if (InEnglish())
+        return "This is a profile's address with a made-up name (steamcommunity.com/id/…): without Steam it "
+               "gives no Steam ID. " + SteamVanityAddressHowTo;
+    return "Это адрес профиля с придуманным именем (steamcommunity.com/id/…): по нему Steam ID "
+           "без Steam не узнать. " + SteamVanityAddressHowTo;
+}
 
 // What the entry form says after it put the STEAM_0 form of a SteamID64 into the field.
 inline std::string SteamIdConvertedMessage(const std::string& steamId)
 {
+    if (InEnglish())
+        return "The Steam ID is converted to " + steamId + ". Check it and press the button again.";
     return "Steam ID переведён в " + steamId + ". Проверьте его и нажмите кнопку ещё раз.";
 }
 
-inline constexpr char ValidFlagsHint[] = "Флаги — это буквы от a до t и z.";
+inline constexpr Text ValidFlagsHint{"Флаги — это буквы от a до t и z.", "Flags are the letters a to t and z."};
 
 // `letters` names each bad byte, e.g. "«u», «v»".
 inline std::string InvalidFlagsProblem(const std::string& letters, bool dollarAfterNumber)
 {
+    if (InEnglish()) {
+        std::string text = "SourceMod knows no flags " + letters + " and skips them. " + ValidFlagsHint;
+        if (dollarAfterNumber)
+            text += " The sign $ gives immunity 1 only when no number stands before it.";
+        return text;
+    }
     std::string text = "SourceMod не знает флагов " + letters + " и пропустит их. " + ValidFlagsHint;
     if (dollarAfterNumber)
         text += " Знак $ даёт иммунитет 1, только когда перед ним нет числа.";
@@ -181,6 +261,15 @@ inline std::string InvalidFlagsProblem(const std::string& letters, bool dollarAf
 
 inline std::string UnknownGroupProblem(const std::string& group, bool newAdmin, bool spaceCut)
 {
+    if (InEnglish()) {
+        std::string text = "There is no group " + InQuotes(group) + " in admin_groups.cfg: SourceMod reads no "
+                           "further in the line";
+        text += newAdmin ? ", and its admin will not work." : ", and no password is set by it.";
+        text += " Check the group's name: capital and small letters differ.";
+        if (spaceCut)
+            text += " Write a group's name with a space in quotes: \"5:@Full Admins\".";
+        return text;
+    }
     std::string text = "Группы «" + group + "» нет в admin_groups.cfg: SourceMod дальше строку не читает";
     text += newAdmin ? ", и админ из неё не заработает." : ", пароль из неё не задан.";
     text += " Проверьте имя группы: большие и маленькие буквы различаются.";
@@ -191,6 +280,10 @@ inline std::string UnknownGroupProblem(const std::string& group, bool newAdmin, 
 
 inline std::string SteamIdPlaceholderProblem(const std::string& written)
 {
+    if (InEnglish())
+        return InQuotes(written) + " is no player's Steam ID: the server writes it while Steam has not "
+               "confirmed the player, or in a game over a local network. SourceMod drops the line. Find the real "
+               "Steam ID with the command status once the player has joined through Steam.";
     return "«" + written + "» — не Steam ID игрока: так сервер пишет, пока Steam не подтвердил игрока "
            "или в игре по локальной сети. SourceMod отбросит строку. Узнайте настоящий Steam ID "
            "командой status, когда игрок зашёл через Steam.";
@@ -199,79 +292,119 @@ inline std::string SteamIdPlaceholderProblem(const std::string& written)
 // `fixed` is the written text with the STEAM_ start it lacks.
 inline std::string SteamKeyWithoutPrefixProblem(const std::string& written, const std::string& fixed)
 {
+    if (InEnglish())
+        return InQuotes(written) + ": SourceMod takes no Steam ID without the start STEAM_ and drops the line. "
+               "Write " + fixed + ".";
     return "«" + written + "»: SourceMod не примет Steam ID без начала STEAM_ и отбросит строку. "
            "Напишите " + fixed + ".";
 }
 
-inline constexpr char EmptyAddressProblem[] =
-    "После «!» нет IP-адреса: SourceMod отбросит строку. Напишите адрес так: !192.168.1.2";
-inline constexpr char EmptyIdentityProblem[] =
-    "Первое поле пустое: SourceMod отбросит строку. Напишите Steam ID, !IP-адрес или ник.";
+inline constexpr Text EmptyAddressProblem{
+    "После «!» нет IP-адреса: SourceMod отбросит строку. Напишите адрес так: !192.168.1.2",
+    "No IP address after “!”: SourceMod drops the line. Write the address like !192.168.1.2"};
+inline constexpr Text EmptyIdentityProblem{
+    "Первое поле пустое: SourceMod отбросит строку. Напишите Steam ID, !IP-адрес или ник.",
+    "The first field is empty: SourceMod drops the line. Write a Steam ID, an !IP address or a nick."};
 
 inline std::string UnknownSteamIdProblem(const std::string& written)
 {
+    if (InEnglish())
+        return "SourceMod does not recognise the Steam ID " + InQuotes(written) + " and drops the line. "
+               "Write it like STEAM_0:1:234567 or [U:1:469135]";
     return "SourceMod не узнает Steam ID «" + written + "» и отбросит строку. "
            "Пишите так: STEAM_0:1:234567 или [U:1:469135]";
 }
 
 inline std::string SteamIdReadAsNameProblem(const std::string& written, const std::string& steamId)
 {
+    if (InEnglish())
+        return "SourceMod reads " + written + " as a player's nick. This player's Steam ID is " + steamId +
+               ". Write it in the first field.";
     return "SourceMod прочтёт " + written + " как ник игрока. Steam ID этого игрока: " + steamId
            + ". Напишите его в первое поле.";
 }
 
 inline std::string VanityAddressReadAsNameProblem(const std::string& written)
 {
+    if (InEnglish())
+        return "SourceMod reads " + written + " as a player's nick. Without Steam such an address gives no "
+               "Steam ID. " + SteamVanityAddressHowTo;
     return "SourceMod прочтёт " + written + " как ник игрока. По такому адресу Steam ID без Steam не узнать. "
            + SteamVanityAddressHowTo;
 }
 
 inline std::string SteamIdNearMissProblem(const std::string& written)
 {
+    if (InEnglish())
+        return InQuotes(written) + " looks like a Steam ID, but SourceMod reads it as a player's nick: it "
+               "recognises only STEAM_0:1:234567 in capitals and [U:1:469135] with its closing bracket, with "
+               "no other signs before them.";
     return "«" + written + "» похож на Steam ID, но SourceMod прочтёт его как ник игрока: он узнаёт "
            "только STEAM_0:1:234567 большими буквами и [U:1:469135] с закрывающей скобкой, "
            "без других знаков перед ними.";
 }
 
-inline constexpr char BomProblem[] =
+inline constexpr Text BomProblem{
     "В начале строки метка BOM (файл сохранён как «UTF-8 с BOM»): SourceMod её не убирает, и "
-    "первое поле станет ником игрока. Сохраните файл в кодировке UTF-8 без BOM.";
+    "первое поле станет ником игрока. Сохраните файл в кодировке UTF-8 без BOM.",
+    "The line begins with a BOM (the file is saved as “UTF-8 with BOM”): SourceMod does not remove it, and "
+    "the first field becomes a player's nick. Save the file as UTF-8 without BOM."};
 
-inline constexpr char OneFieldProblem[] =
+inline constexpr Text OneFieldProblem{
     "В строке одно поле: SourceMod её пропустит. Нужны хотя бы два: кто и флаги, например "
-    "\"STEAM_0:1:234567\" \"z\".";
-inline constexpr char UnclosedQuoteProblem[] =
-    "Кавычка не закрыта, и вся строка стала одним полем: SourceMod её пропустит. Закройте кавычку.";
+    "\"STEAM_0:1:234567\" \"z\".",
+    "The line has one field: SourceMod skips it. It needs two at least, who and the flags, for example "
+    "\"STEAM_0:1:234567\" \"z\"."};
+inline constexpr Text UnclosedQuoteProblem{
+    "Кавычка не закрыта, и вся строка стала одним полем: SourceMod её пропустит. Закройте кавычку.",
+    "A quote is not closed, and the whole line became one field: SourceMod skips it. Close the quote."};
 
 // `byte` counts from 1 in the line; `start` is the beginning of the piece read on its own.
 inline std::string LongLineProblem(std::size_t byte, const std::string& start)
 {
+    if (InEnglish())
+        return "The line is longer than 254 bytes: SourceMod reads it in pieces, and at byte " +
+               std::to_string(byte) + " (" + InQuotes(start) + ") a new line begins for it. Split or shorten it.";
     return "Строка длиннее 254 байт: SourceMod читает её кусками, и с байта " + std::to_string(byte)
            + " («" + start + "») у него начинается новая строка. Разбейте или сократите её.";
 }
 
-inline constexpr char NulByteProblem[] =
-    "В строке нулевой байт: SourceMod не читает её дальше него. Удалите его (многие редакторы его не показывают).";
+inline constexpr Text NulByteProblem{
+    "В строке нулевой байт: SourceMod не читает её дальше него. Удалите его (многие редакторы его не показывают).",
+    "The line holds a zero byte: SourceMod reads no further than it. Delete it (many editors do not show it)."};
 
 inline std::string TypographicQuotesProblem(const std::string& field)
 {
+    if (InEnglish())
+        return "The field " + field + " is in typographic quotes: SourceMod understands only straight quotes \" "
+               "and takes these for part of the field. Replace them with \".";
     return "Поле " + field + " в типографских кавычках: SourceMod понимает только прямые кавычки \" "
            "и сочтёт эти частью поля. Замените их на \".";
 }
 
 inline std::string FieldCutProblem(const std::string& kept)
 {
+    if (InEnglish())
+        return "The field is longer than 63 bytes: SourceMod keeps only " + InQuotes(kept) + ". Shorten it.";
     return "Поле длиннее 63 байт: SourceMod оставит только «" + kept + "». Сократите его.";
 }
 
 inline std::string NameWithoutPasswordProblem(const std::string& name)
 {
+    if (InEnglish())
+        return "The admin by nick " + InQuotes(name) + " has no password: SourceMod gives him no rights and "
+               "kicks from the server anyone who takes this nick. Add a password as the third field and set "
+               "PassInfoVar in core.cfg.";
     return "Админ по нику «" + name + "» без пароля: SourceMod не даст ему прав и выкинет с сервера "
            "любого, кто возьмёт этот ник. Добавьте пароль третьим полем и задайте PassInfoVar в core.cfg.";
 }
 
 inline std::string RepeatedAdminProblem(int firstLine, const std::string& outcome)
 {
+    if (InEnglish())
+        return "This admin is already in line " + std::to_string(firstLine) +
+               ": SourceMod merges the lines into one admin (the flags add up, immunity and password come "
+               "from the last line that has them). The result: " + outcome + ".";
     return "Этот админ уже есть в строке " + std::to_string(firstLine)
            + ": SourceMod сложит строки в одного админа (флаги добавляются, иммунитет и пароль "
              "берутся из последней строки, где они есть). Итог: " + outcome + ".";
@@ -279,53 +412,82 @@ inline std::string RepeatedAdminProblem(int firstLine, const std::string& outcom
 
 inline std::string SteamIdLeadingZeroProblem(const std::string& written, const std::string& fixed)
 {
+    if (InEnglish())
+        return "The Steam ID " + InQuotes(written) + " has a needless zero in front of its number: SourceMod "
+               "compares the numbers as text, and the player " + fixed + " will not match it. Write " + fixed + ".";
     return "В номере Steam ID «" + written + "» лишний ноль впереди: SourceMod сравнивает номера как "
            "текст, и игрок " + fixed + " с ним не совпадёт. Напишите " + fixed + ".";
 }
 
 inline std::string SteamKeyNeverMatchesProblem(const std::string& written, const std::string& key)
 {
+    if (InEnglish())
+        return "From the Steam ID " + InQuotes(written) + " SourceMod makes " + InQuotes(key) + ", which no "
+               "player has: the admin will not work. Write it like STEAM_0:1:234567 or [U:1:469135]";
     return "Из Steam ID «" + written + "» SourceMod сделает «" + key + "», а такого нет ни у одного "
            "игрока: админ не заработает. Пишите так: STEAM_0:1:234567 или [U:1:469135]";
 }
 
 inline std::string AddressWithPortProblem(const std::string& written, const std::string& address)
 {
+    if (InEnglish())
+        return InQuotes(written) + " has a port: SourceMod compares a player's address without the port, and "
+               "this admin will match nobody. Write !" + address + ".";
     return "«" + written + "» с портом: SourceMod сравнивает адрес игрока без порта, и этот админ "
            "не совпадёт ни с кем. Напишите !" + address + ".";
 }
 
 inline std::string AddressNeverMatchesProblem(const std::string& written)
 {
+    if (InEnglish())
+        return InQuotes(written) + " will match no player: SourceMod compares the address as text, with no "
+               "masks and no ranges. Write one address: !192.168.1.2";
     return "«" + written + "» не совпадёт ни с одним игроком: SourceMod сравнивает адрес как текст, "
            "без масок и диапазонов. Напишите один адрес: !192.168.1.2";
 }
 
 inline std::string ImmunityNotAsWrittenProblem(const std::string& written, std::uint32_t value)
 {
+    if (InEnglish())
+        return "SourceMod reads the immunity " + InQuotes(written) + " as " + std::to_string(value) +
+               ". Write a number from 0 to 99 with no signs.";
     return "Иммунитет «" + written + "» SourceMod прочтёт как " + std::to_string(value)
            + ". Пишите число от 0 до 99 без знаков.";
 }
 
-inline constexpr char CtrlZProblem[] =
+inline constexpr Text CtrlZProblem{
     "Байт Ctrl-Z (1A): на сервере Windows файл на нём кончается, и всё после него не читается; "
-    "на сервере Linux это обычный байт поля. Удалите его.";
-inline constexpr char CrOnlyProblem[] =
+    "на сервере Linux это обычный байт поля. Удалите его.",
+    "The byte Ctrl-Z (1A): on a Windows server the file ends at it, and nothing after it is read; "
+    "on a Linux server it is an ordinary byte of the field. Delete it."};
+inline constexpr Text CrOnlyProblem{
     "Строки в файле разделены одним CR, без LF: SourceMod не видит таких строк и читает файл "
-    "кусками по 254 байта. Сохраните файл с обычными концами строк (CR LF или LF).";
+    "кусками по 254 байта. Сохраните файл с обычными концами строк (CR LF или LF).",
+    "The file's lines are ended by CR alone, with no LF: SourceMod sees no such lines and reads the file "
+    "in pieces of 254 bytes. Save the file with ordinary line ends (CR LF or LF)."};
 
-inline constexpr char OnWindowsOnly[] = "Только на сервере Windows: ";
-inline constexpr char OnLinuxOnly[] = "Только на сервере Linux: ";
+inline constexpr Text OnWindowsOnly{"Только на сервере Windows: ", "Only on a Windows server: "};
+inline constexpr Text OnLinuxOnly{"Только на сервере Linux: ", "Only on a Linux server: "};
+
+// How a problem text names a byte it cannot show: "байт 1A", "byte 1A".
+inline constexpr Text ByteWord{"байт ", "byte "};
 
 // The check window's summary and its lines.
 // Said as a count after a colon, which needs no plural form of the word.
 inline std::string AdminsKnownText(std::size_t admins)
 {
+    if (InEnglish())
+        return "Admins SourceMod will know: " + std::to_string(admins) + ".";
     return "SourceMod будет знать админов: " + std::to_string(admins) + ".";
 }
 
 inline std::string ProblemsFoundText(std::size_t problems)
 {
+    if (InEnglish()) {
+        if (problems == 0)
+            return "Nothing wrong with the file.";
+        return std::to_string(problems) + (problems == 1 ? " problem" : " problems") + " with the file:";
+    }
     if (problems == 0)
         return "Замечаний к файлу нет.";
     const std::size_t last = problems % 10, lastTwo = problems % 100;
@@ -339,20 +501,24 @@ inline std::string ProblemsFoundText(std::size_t problems)
 
 inline std::string ProblemLineText(int line, const std::string& text)
 {
+    if (InEnglish())
+        return "Line " + std::to_string(line) + ": " + text;
     return "Строка " + std::to_string(line) + ": " + text;
 }
 
-inline constexpr char LoggedBySourceModNote[] = " (SourceMod пишет это в журнал ошибок, но с неверным номером строки)";
-inline constexpr char AdminsHeading[] = "Админы:";
-inline constexpr char BySteamIdText[] = "Steam ID, SourceMod узнаёт его по ";
-inline constexpr char ByAddressText[] = "IP-адрес ";
-inline constexpr char ByNameText[] = "ник ";
-inline constexpr char ImmunityText[] = "иммунитет ";
-inline constexpr char FlagsText[] = "флаги ";
-inline constexpr char NoFlagsText[] = "без флагов";
-inline constexpr char GroupsText[] = "группы ";
-inline constexpr char WithPasswordText[] = "с паролем";
-inline constexpr char WithoutPasswordText[] = "без пароля";
+inline constexpr Text LoggedBySourceModNote{
+    " (SourceMod пишет это в журнал ошибок, но с неверным номером строки)",
+    " (SourceMod writes this to its error log, but with a wrong line number)"};
+inline constexpr Text AdminsHeading{"Админы:", "Admins:"};
+inline constexpr Text BySteamIdText{"Steam ID, SourceMod узнаёт его по ", "Steam ID, SourceMod knows him by "};
+inline constexpr Text ByAddressText{"IP-адрес ", "IP address "};
+inline constexpr Text ByNameText{"ник ", "nick "};
+inline constexpr Text ImmunityText{"иммунитет ", "immunity "};
+inline constexpr Text FlagsText{"флаги ", "flags "};
+inline constexpr Text NoFlagsText{"без флагов", "no flags"};
+inline constexpr Text GroupsText{"группы ", "groups "};
+inline constexpr Text WithPasswordText{"с паролем", "with a password"};
+inline constexpr Text WithoutPasswordText{"без пароля", "without a password"};
 
 // What the check says about core.cfg. The program only reads core.cfg: what to change there the
 // user does himself.
@@ -361,6 +527,14 @@ inline constexpr char WithoutPasswordText[] = "без пароля";
 // stock "_password", which SourceMod takes for no key at all.
 inline std::string PassInfoVarNotSetText(const std::optional<std::string>& written)
 {
+    if (InEnglish()) {
+        if (!written)
+            return "core.cfg has no setting PassInfoVar.";
+        if (written->empty())
+            return "PassInfoVar in core.cfg has an empty value.";
+        return "PassInfoVar in core.cfg still has the value " + InQuotes(*written) +
+               ", which SourceMod takes for no value.";
+    }
     if (!written)
         return "В core.cfg нет настройки PassInfoVar.";
     if (written->empty())
@@ -369,18 +543,26 @@ inline std::string PassInfoVarNotSetText(const std::optional<std::string>& writt
            "», а его SourceMod считает незаданным.";
 }
 
-inline constexpr char PasswordAdminsUnusedText[] =
-    "Пароли админов не сработают: админ с паролем не получит прав.";
-inline constexpr char NameAdminsKickText[] =
-    "Админы по нику не получат прав, а любого игрока, который возьмёт такой ник, сервер кикнет.";
+inline constexpr Text PasswordAdminsUnusedText{
+    "Пароли админов не сработают: админ с паролем не получит прав.",
+    "The admins' passwords will not work: an admin with a password gets no rights."};
+inline constexpr Text NameAdminsKickText{
+    "Админы по нику не получат прав, а любого игрока, который возьмёт такой ник, сервер кикнет.",
+    "Admins by nick get no rights, and the server kicks any player who takes such a nick."};
 
 // What to change in core.cfg, and what the player then types.
 inline std::string PassInfoVarRemedyText()
 {
-    return std::string("Впишите в core.cfg, в раздел \"Core\", строку \"PassInfoVar\" \"") + SuggestedPassInfoVar +
+    const std::string key = SuggestedPassInfoVar;
+    if (InEnglish())
+        return "Write in core.cfg, in the section \"Core\", the line \"PassInfoVar\" \"" + key +
+               "\" and restart the server: core.cfg is read only when it starts. Or, until the restart, type "
+               "in the server's console: sm config PassInfoVar " + key + "\nThen before joining the server "
+               "the player types in the game's console: " + SetinfoCommand(key, "<password>");
+    return "Впишите в core.cfg, в раздел \"Core\", строку \"PassInfoVar\" \"" + key +
            "\" и перезапустите сервер: core.cfg читается только при запуске. Или, до перезапуска, наберите "
-           "в консоли сервера: sm config PassInfoVar " + SuggestedPassInfoVar + "\nПотом игрок перед входом на сервер "
-           "набирает в консоли игры: " + SetinfoCommand(SuggestedPassInfoVar, "<пароль>");
+           "в консоли сервера: sm config PassInfoVar " + key + "\nПотом игрок перед входом на сервер "
+           "набирает в консоли игры: " + SetinfoCommand(key, "<пароль>");
 }
 
 // The whole warning, for a list with admins that have a password, or name admins, or both.
@@ -399,6 +581,9 @@ inline std::string PassInfoVarWarning(const std::optional<std::string>& written,
 inline std::string ServerFileSyntaxErrorText(const std::string& fileName, std::size_t line,
                                              const std::string& serverMessage)
 {
+    if (InEnglish())
+        return "The file " + fileName + " has an error in line " + std::to_string(line) + " (SourceMod says: " +
+               InQuotes(serverMessage) + "): the server reads nothing after it.";
     return "В файле " + fileName + " ошибка в строке " + std::to_string(line) + " (SourceMod пишет: «" +
            serverMessage + "»): всё, что после неё, сервер не читает.";
 }

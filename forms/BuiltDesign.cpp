@@ -24,7 +24,7 @@ TControl* BuiltDesign::Make(TWinControl& parent, const design::Control& control,
 {
     using design::Kind;
     Designer d(form_);
-    const std::string caption = control.caption == nullptr ? dedication : control.caption;
+    const std::string caption = control.caption.IsNone() ? dedication : control.caption.str();
     switch (control.kind) {
     case Kind::Label:
         return d.Label(parent, control.name, control.box, caption, ShownOf(control));

@@ -23,7 +23,7 @@ class FormEntryView;
 inline constexpr int CheckBoxCount = FlagBoxCount + 1;
 
 // The entry form's caption, which is the program's title too.
-inline constexpr const char* EntryFormCaption = design::EntryForm.caption;
+inline constexpr Text EntryFormCaption = design::EntryForm.caption;
 
 class TForm1 : public TForm {
 public:

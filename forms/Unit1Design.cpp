@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Texts.h"
 #include "forms/BuiltDesign.h"
 #include "forms/Design.h"
 #include "forms/Settings.h"
@@ -19,15 +20,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The packager's sentence, with %1 for the site's name, %2 for the author and \n where the line
-// breaks before the site's name, then the design's own second sentence.
+// The packager's sentence in the program's language, with %1 for the site's name, %2 for the
+// author and \n where the line breaks before the site's name, then the design's own second sentence.
 std::string DedicationText()
 {
-    std::string sentence = settings::Dedication;
+    std::string sentence = InEnglish() ? settings::EnglishDedication : settings::Dedication;
     ReplaceAll(sentence, "\\n", "\n");
-    ReplaceAll(sentence, "%2", settings::Author);
+    ReplaceAll(sentence, "%2", InEnglish() ? settings::EnglishAuthor : settings::Author);
     ReplaceAll(sentence, "%1", settings::SiteName);
-    return sentence + " Программа генерирует файл admins_simple.ini";
+    return sentence + WhatItDoesSentence;
 }
 
 }  // namespace

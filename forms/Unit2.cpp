@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Texts.h"
 #include "forms/BuiltDesign.h"
 #include "forms/Design.h"
 #include "forms/Unit1.h"
@@ -46,7 +47,7 @@ void TForm2::Button1Click(TObject*)
     for (int n = 1; n <= MaxAdminCount; ++n)
         anyChecked = anyChecked || RadioButton[n]->Checked();
     if (!anyChecked) {
-        ShowMessage("Выберите количество админов!");
+        ShowMessage(ChooseAdminCountMessage);
         return;
     }
     for (int n = 1; n <= MaxAdminCount; ++n) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "toolkit/Exceptions.h"
+#include "toolkit/Texts.h"
 
 namespace velmarot {
 
@@ -22,7 +23,7 @@ std::int32_t StrToInt(const std::string& text)
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw EConvertError("«" + text + "» — не целое число");
+        throw EConvertError(texts::NotAnInteger(text));
     return value;
 }
 

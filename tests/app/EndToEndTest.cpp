@@ -23,20 +23,24 @@ namespace {
 class EndToEndTest : public ::testing::Test {
 protected:
     // The program, started through `wrapper` (a command that runs the rest) when one is given.
-    void Start(std::vector<std::string> arguments = {}, std::vector<std::string> wrapper = {})
+    void Start(std::vector<std::string> arguments = {}, std::vector<std::string> wrapper = {},
+               Language language = Language::Russian)
     {
+        countTitle = design::CountDialog.caption.In(language);
+        entryTitle = design::EntryForm.caption.In(language);
         arguments.insert(arguments.begin(), VELMAROT_PROGRAM);
         arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         // The program picks its platform itself, as it does on a desktop.
         program = std::make_unique<ChildProcess>(
             arguments, folder.path().string(),
-            std::vector<std::string>{"DISPLAY=" + server->display(), "-QT_QPA_PLATFORM"});
+            std::vector<std::string>{"DISPLAY=" + server->display(), "-QT_QPA_PLATFORM",
+                                     language == Language::English ? "VELMAROT_LANG=en" : "VELMAROT_LANG=ru"});
         session = std::make_unique<XSession>(server->display());
         driver = std::make_unique<EntryDriver>(*session, EntryDriver::Typing::BoundKeys);
     }
 
-    Window CountDialog() { return session->WaitForWindow(kCountTitle, WindowKind::Normal); }
-    Window EntryForm() { return session->WaitForWindow(kEntryTitle, WindowKind::Normal); }
+    Window CountDialog() { return session->WaitForWindow(countTitle, WindowKind::Normal); }
+    Window EntryForm() { return session->WaitForWindow(entryTitle, WindowKind::Normal); }
 
     void ClickEntry(Window form, Point at) { driver->ClickEntry(form, at); }
 
@@ -61,12 +65,12 @@ protected:
     {
         Window previous = 0;
         for (int n = 1; n <= notices; ++n) {
-            Window box = session->WaitForWindow(kEntryTitle, WindowKind::Dialog, previous);
+            Window box = session->WaitForWindow(entryTitle, WindowKind::Dialog, previous);
             ASSERT_NE(box, 0u) << "no notice " << n;
             session->PressReturn(box);
             previous = box;
         }
-        ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
+        ASSERT_TRUE(session->WaitUntilGone(entryTitle, WindowKind::Dialog));
     }
 
     // A question of the program's, answered by Tab pressed `tabs` times from its default button,
@@ -138,7 +142,25 @@ protected:
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
     std::unique_ptr<EntryDriver> driver;
+    std::string countTitle = kCountTitle;
+    std::string entryTitle = kEntryTitle;
 };
+
+// On a system that is not Russian both windows are found by their English titles, and the file
+// holds the same bytes as a Russian run writes.
+TEST_F(EndToEndTest, InEnglishARunOfOneWritesTheSameLine)
+{
+    Start({}, {}, Language::English);
+    ASSERT_EQ(countTitle, "Velmarot");
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form titled " << entryTitle << "\n" << session->DescribeWindows();
+    EnterAdmin(form, 1, "Brelk", "STEAM_0:1:42", "99", {16});
+    AnswerCompletionMessages();
+    EXPECT_EQ(FileBytes(), "\"STEAM_0:1:42\" \"99:z\"\r\n");
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
 
 TEST_F(EndToEndTest, TwoAdminsThenARestartedRunOfOneThenCloseEndsWithZero)
 {

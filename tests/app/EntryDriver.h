@@ -17,8 +17,9 @@
 
 namespace velmarot::testing {
 
-inline const std::string kCountTitle = design::CountDialog.caption;
-inline const std::string kEntryTitle = design::EntryForm.caption;
+// The runs speak Russian, as the tests' environment sets, unless a run chooses English.
+inline const std::string kCountTitle = design::CountDialog.caption.In(Language::Russian);
+inline const std::string kEntryTitle = design::EntryForm.caption.In(Language::Russian);
 inline constexpr int kEntryClientHeight = design::EntryForm.client.height;
 
 // A push button or an edit is clicked in its middle, a check or radio box on its mark.

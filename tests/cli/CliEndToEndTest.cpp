@@ -88,7 +88,7 @@ TEST_F(CliTest, ConvertGivesTheThreeFormsFromAnyOrRefusesWithTheFormsMessage)
         std::string message;
     };
     for (const Bad& bad : {Bad{"STEAM_0:2:1", SteamIdUnknownMessage}, Bad{" STEAM_0:1:1", SteamIdSpaceMessage},
-                           Bad{"steamcommunity.com/id/brelk", SteamVanityAddressMessage}}) {
+                           Bad{"steamcommunity.com/id/brelk", SteamVanityAddressMessage()}}) {
         SCOPED_TRACE(bad.id);
         const Ran ran = Run({"convert", bad.id});
         EXPECT_EQ(ran.status, 2);
@@ -190,7 +190,7 @@ TEST_F(CliTest, AddRefusesWhatTheEntryFormRefusesWithItsMessageAndWritesNothing)
     const std::string tooLong(64, 'n');
     const std::vector<RefusalRow> rows = {
         {"UnknownSteamId", {"--steam", "STEAM_0:3:1"}, "", SteamIdUnknownMessage},
-        {"VanityAddress", {"--steam", "https://steamcommunity.com/id/brelk"}, "", SteamVanityAddressMessage},
+        {"VanityAddress", {"--steam", "https://steamcommunity.com/id/brelk"}, "", SteamVanityAddressMessage()},
         {"SpaceAfterSteamId", {"--steam", "STEAM_0:1:1 "}, "", SteamIdSpaceMessage},
         {"AddressWithPort", {"--ip", "1.2.3.4:27015"}, "", IpAddressMessage},
         {"EmptyAddress", {"--ip", ""}, "", EnterIdentityMessage},

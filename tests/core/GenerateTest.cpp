@@ -276,7 +276,7 @@ TEST_F(GenerateTest, TextsTheServerWouldMisreadAreRefusedWithoutCounting)
         std::string nick;
         std::string identity;
         std::string immunity;
-        const char* message;
+        std::string message;
     };
     const std::string quote = QuoteOrControlMessage;
     const Row rows[] = {

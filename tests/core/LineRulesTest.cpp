@@ -106,7 +106,7 @@ const IdentityCase IdentityCases[] = {
     {"ProfileAddress", Steam, "n", "https://steamcommunity.com/profiles/76561197960265761/",
      InIdentity(SteamProfileAddressMessage)},
     {"ProfileAddressOfNoIndividual", Steam, "n", "steamcommunity.com/profiles/76561197960265728", BadSteamId},
-    {"VanityAddress", Steam, "n", "https://steamcommunity.com/id/brelk", InIdentity(SteamVanityAddressMessage)},
+    {"VanityAddress", Steam, "n", "https://steamcommunity.com/id/brelk", InIdentity(SteamVanityAddressMessage())},
     // Addresses the client's address text never equals.
     {"AddressWithPort", Ip, "n", "192.168.1.2:27015", BadAddress},
     {"AddressOver255", Ip, "n", "256.1.1.1", BadAddress},

@@ -123,8 +123,8 @@ TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
         if (SizeOf(row.kind) == Size::OfText) {
             EXPECT_EQ(w->height(), 13);
         }
-        if (row.caption != nullptr) {
-            EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
+        if (!row.caption.IsNone()) {
+            EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption.c_str()));
         }
         EXPECT_EQ(!w->isHidden(), row.shown);
         EXPECT_EQ(control->Visible(), row.shown);
@@ -180,7 +180,7 @@ TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
 TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
     QMainWindow* window = Window(form1);
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::EntryForm.caption));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::EntryForm.caption.c_str()));
     EXPECT_EQ(form1->Peer().ClientSize(), design::EntryForm.client);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
@@ -355,7 +355,7 @@ class CountDialogDesignTest : public QtFormsTest {};
 TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
 {
     QMainWindow* window = Window(form2);
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::CountDialog.caption));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::CountDialog.caption.c_str()));
     EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
     EXPECT_EQ(window->size(), QSize(design::CountDialog.client.width, design::CountDialog.client.height));
     EXPECT_NE(window->minimumSize(), window->maximumSize());
@@ -372,7 +372,7 @@ TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhe
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(dynamic_cast<TGroupBox*>(&control->Parent()), nullptr);  // on the dialog itself
         ExpectStandsAsDesigned(*form2, W(control), row);
-        EXPECT_EQ(CaptionOf(W(control)), QString::fromUtf8(row.caption));
+        EXPECT_EQ(CaptionOf(W(control)), QString::fromUtf8(row.caption.c_str()));
         EXPECT_EQ(control->Visible(), row.shown);
     }
 

@@ -198,7 +198,7 @@ LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LP
 
 void ThrowWindowNotMade()
 {
-    throw Exception(texts::WindowNotMade + std::to_string(GetLastError()));
+    throw Exception(std::string(texts::WindowNotMade) + std::to_string(GetLastError()));
 }
 
 }  // namespace velmarot::win32
