@@ -2,12 +2,15 @@
 // leaves the old file whole: a complete new file renamed over it, one line added to the file
 // this run wrote, or, where the file must be written in place, its old content kept aside first.
 // Every press holds the folder's lock, so two copies of the program take turns. A new file's line
-// feeds are stored as CR LF on every platform; a file added to keeps its own line ending.
+// feeds are stored as CR LF on every platform; a file added to keeps its own line ending. A press
+// that gives the whole new content replaces the file the same way, every time.
 #include "core/AdminFile.h"
 
 #include <filesystem>
 #include <string_view>
 #include <utility>
+
+#include "core/AdminsCfgReader.h"
 
 namespace velmarot {
 namespace {
@@ -138,6 +141,12 @@ private:
 
 }  // namespace
 
+AdminFormat FormatByName(const std::string& path)
+{
+    return std::filesystem::path(path).filename() == AdminsCfgName ? AdminFormat::AdminsCfg
+                                                                    : AdminFormat::SimpleList;
+}
+
 std::optional<std::string> AdminFile::KeptCopyNote() const
 {
     if (!keptCopy_)
@@ -163,26 +172,30 @@ std::string AdminFile::FileName() const
     return std::filesystem::path(path_).filename().string();
 }
 
-void AdminFile::Retarget(std::string path)
+void AdminFile::Retarget(std::string path, AdminFormat format)
 {
     path_ = std::move(path);
+    format_ = format;
     written_.reset();
     keptCopy_.reset();
+}
+
+// A run's first press names the file afresh; a later one writes where the first one did.
+FileResult<std::string> AdminFile::TargetOf(bool firstOfRun)
+{
+    if (firstOfRun)
+        return files_.FullPath(path_);
+    return {written_->path, {}};
 }
 
 std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun, OldAdmins old)
 {
     if (!firstOfRun && !written_)
         return ChangedByAnotherProgramMessage(FileName());
-    std::string target;
-    if (firstOfRun) {
-        const FileResult<std::string> full = files_.FullPath(path_);
-        if (!full)
-            return FailureMessage(FileName(), full.error);
-        target = *full.value;
-    } else {
-        target = written_->path;
-    }
+    const FileResult<std::string> full = TargetOf(firstOfRun);
+    if (!full)
+        return FailureMessage(FileName(), full.error);
+    const std::string& target = *full.value;
     const PressLock lock(files_, target);
     if (std::optional<FileError> refusal = lock.Refusal())
         return FailureMessage(FileName(), *refusal);
@@ -196,6 +209,58 @@ std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfR
     if (!refusal)
         lineEnding_ = CrLf;
     return refusal;
+}
+
+std::optional<std::string> AdminFile::WriteWhole(const ContentMaker& make, bool firstOfRun)
+{
+    if (!firstOfRun && !written_)
+        return ChangedByAnotherProgramMessage(FileName());
+    const FileResult<std::string> full = TargetOf(firstOfRun);
+    if (!full)
+        return FailureMessage(FileName(), full.error);
+    const std::string& target = *full.value;
+    const PressLock lock(files_, target);
+    if (std::optional<FileError> refusal = lock.Refusal())
+        return FailureMessage(FileName(), *refusal);
+    RemoveStrayTemporaries(target);
+    if (firstOfRun)
+        keptCopy_.reset();
+    else if (Refusal changed = ChangedSinceWritten())
+        return changed;
+
+    const FileResult<FileInfo> info = files_.Inspect(target);
+    if (!info)
+        return FailureMessage(FileName(), info.error);
+    if (FileOutcome refusal = RefusalOfKind(*info.value))
+        return FailureMessage(FileName(), *refusal);
+    std::optional<std::string> current;
+    if (info.value->kind == FileKind::Regular) {
+        FileResult<std::string> read = files_.ReadAll(target);
+        if (!read)
+            return FailureMessage(FileName(), read.error);
+        current = std::move(read.value);
+    }
+    const WholeContent made = make(current);
+    if (!made.bytes)
+        return made.refusal;
+    if (firstOfRun)
+        return ReplaceWith(target, *made.bytes);
+    // A file the run's first press had to write in place is written in place again, its
+    // content from before the run still kept where the first press put it.
+    if (keptCopy_)
+        return WriteInPlace(target, *made.bytes, KeptCopy::Made);
+    return ReplaceWith(target, *made.bytes, Backup::None);
+}
+
+// The file as this run's last press left it, or else another program's.
+AdminFile::Refusal AdminFile::ChangedSinceWritten()
+{
+    const FileResult<FileInfo> now = files_.Inspect(written_->path);
+    if (!now)
+        return FailureMessage(FileName(), now.error);
+    if (now.value->kind != FileKind::Regular || now.value->identity != written_->identity)
+        return ChangedByAnotherProgramMessage(FileName());
+    return std::nullopt;
 }
 
 // The whole new content, the old bytes and the line, takes the old file's place as a replace
@@ -219,19 +284,21 @@ AdminFile::Refusal AdminFile::AddTo(const std::string& target, const AdminLine& 
     return refusal;
 }
 
-AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::string& bytes)
+AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::string& bytes, Backup keep)
 {
     const FileResult<FileInfo> old = files_.Inspect(target);
     if (!old)
         return FailureMessage(FileName(), old.error);
     if (FileOutcome refusal = RefusalOfKind(*old.value))
         return FailureMessage(FileName(), *refusal);
-    const std::string backup = target + BackupSuffix;
-    const FileResult<FileInfo> previousBackup = files_.Inspect(backup);
-    if (!previousBackup)
-        return FailureMessage(FileName(), OfBackup(previousBackup.error));
-    if (FileOutcome refusal = RefusalOfBackupKind(*previousBackup.value))
-        return FailureMessage(FileName(), OfBackup(*refusal));
+    std::string backup = target + BackupSuffix;
+    if (keep == Backup::OfOld) {
+        const FileResult<FileInfo> previousBackup = files_.Inspect(backup);
+        if (!previousBackup)
+            return FailureMessage(FileName(), OfBackup(previousBackup.error));
+        if (FileOutcome refusal = RefusalOfBackupKind(*previousBackup.value))
+            return FailureMessage(FileName(), OfBackup(*refusal));
+    }
     const bool oldExists = old.value->kind == FileKind::Regular;
     // Every name of the file goes on showing the same list.
     if (oldExists && old.value->names > 1)
@@ -265,8 +332,23 @@ AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (FileOutcome failure = files_.Close(file))
         return abandon(*failure, true);
-    if (FileOutcome failure = files_.Replace(temporary, target, backup, oldExists))
-        return abandon(*failure, true);
+    // The replaced file still gets a name while the new one moves in, one of ours that is gone
+    // afterwards, so the run's .bak stays the file from before the run.
+    if (keep == Backup::None) {
+        FileInfo none;
+        const FileResult<FileHandle> placeholder = files_.CreateBeside(target, none, backup);
+        if (!placeholder)
+            return abandon(placeholder.error, true);
+        files_.Close(*placeholder.value);
+    }
+    const FileOutcome replaced = files_.Replace(temporary, target, backup, oldExists);
+    if (keep == Backup::None)
+        files_.Remove(backup);
+    if (replaced) {
+        FileError error = *replaced;
+        error.ofBackup = error.ofBackup && keep == Backup::OfOld;  // no .bak was touched
+        return abandon(error, true);
+    }
 
     // Some platforms give the file that took the old one's place the old one's index.
     const FileResult<FileInfo> now = files_.Inspect(target);
@@ -277,12 +359,13 @@ AdminFile::Refusal AdminFile::ReplaceWith(const std::string& target, const std::
     return std::nullopt;
 }
 
-AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::string& bytes)
+AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::string& bytes, KeptCopy keep)
 {
     const FileResult<std::string> old = files_.ReadAll(path);
     if (!old)
         return FailureMessage(FileName(), old.error);
-    const FileResult<std::string> kept = KeepOldContent(path, *old.value);
+    const FileResult<std::string> kept =
+        keep == KeptCopy::Make ? KeepOldContent(path, *old.value) : FileResult<std::string>{keptCopy_, {}};
     if (!kept)
         return NoKeptCopyMessage(FileName(), kept.error);
 
@@ -290,6 +373,14 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
     if (!opened)
         return FailureMessage(FileName(), opened.error);
     const FileHandle file = *opened.value;
+    // A later press checks again on the open file: it may have been swapped since the look.
+    if (keep == KeptCopy::Made) {
+        const FileResult<FileIdentity> now = files_.IdentityOf(file);
+        if (!now || *now.value != written_->identity) {
+            files_.Close(file);
+            return now ? Refusal(ChangedByAnotherProgramMessage(FileName())) : FailureMessage(FileName(), now.error);
+        }
+    }
     FileOutcome failure = files_.Truncate(file, 0);
     if (!failure)
         failure = files_.Write(file, bytes);
@@ -298,17 +389,26 @@ AdminFile::Refusal AdminFile::WriteInPlace(const std::string& path, const std::s
     const FileResult<FileIdentity> identity = files_.IdentityOf(file);
     if (!failure && !identity)
         failure = identity.error;
+    // Put back, the file is again what this run wrote, only with new times: a later press may
+    // still write it.
+    auto putBack = [&](FileHandle into) {
+        const bool done = !PutBack(into, *old.value);
+        if (done && keep == KeptCopy::Made)
+            if (const FileResult<FileIdentity> back = files_.IdentityOf(into))
+                written_->identity = *back.value;
+        return done;
+    };
     if (failure) {
-        const FileOutcome putBack = PutBack(file, *old.value);
+        const bool back = putBack(file);
         files_.Close(file);
-        return FailureWithKeptCopy(FileName(), *failure, !putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *failure, back, *kept.value);
     }
     if (FileOutcome closeFailure = files_.Close(file)) {
         const FileResult<FileHandle> again = files_.OpenExisting(path);
-        const bool putBack = again && !PutBack(*again.value, *old.value);
+        const bool back = again && putBack(*again.value);
         if (again)
             files_.Close(*again.value);
-        return FailureWithKeptCopy(FileName(), *closeFailure, putBack, *kept.value);
+        return FailureWithKeptCopy(FileName(), *closeFailure, back, *kept.value);
     }
     written_ = Written{path, *identity.value};
     keptCopy_ = *kept.value;
@@ -364,11 +464,8 @@ void AdminFile::RemoveStrayTemporaries(const std::string& target)
 
 AdminFile::Refusal AdminFile::Append(const std::string& bytes)
 {
-    const FileResult<FileInfo> now = files_.Inspect(written_->path);
-    if (!now)
-        return FailureMessage(FileName(), now.error);
-    if (now.value->kind != FileKind::Regular || now.value->identity != written_->identity)
-        return ChangedByAnotherProgramMessage(FileName());
+    if (Refusal changed = ChangedSinceWritten())
+        return changed;
 
     const FileResult<FileHandle> opened = files_.OpenExisting(written_->path);
     if (!opened)

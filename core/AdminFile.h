@@ -4,10 +4,12 @@
 // admins add to it only while it is still the file this run wrote, as long as this run left it.
 // A file that cannot be replaced whole (its folder takes no new file, it has more than one name,
 // or a new file could not get its owner and attributes) is written in place, its old content
-// first kept in the user's state folder and written back on any failure.
+// first kept in the user's state folder and written back on any failure. A file of the nested
+// format gets its whole new content on every press, with the same safety.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,10 +26,25 @@ inline constexpr char BackupSuffix[] = ".bak";
 // What the first admin of a run does with the admins already in the file.
 enum class OldAdmins { Replace, Keep };
 
+// How the file lists its admins: a line each (admins_simple.ini) or a section each (admins.cfg).
+enum class AdminFormat { SimpleList, AdminsCfg };
+
+// The format a file's name alone tells: admins.cfg's, or else the simple list's.
+AdminFormat FormatByName(const std::string& path);
+
+// A press's whole new content of the file, made from what the file holds now; or why the press
+// writes nothing, the whole message to show.
+struct WholeContent {
+    std::optional<std::string> bytes;
+    std::string refusal;
+};
+// Given the file's bytes now, or nothing when there is no file yet.
+using ContentMaker = std::function<WholeContent(const std::optional<std::string>& current)>;
+
 class AdminFile {
 public:
     explicit AdminFile(std::string path, FileSystem& files = SystemFileSystem())
-        : path_(std::move(path)), files_(files)
+        : path_(std::move(path)), files_(files), format_(FormatByName(path_))
     {
     }
 
@@ -38,6 +55,13 @@ public:
     std::optional<std::string> Write(const AdminLine& line, bool firstOfRun,
                                      OldAdmins old = OldAdmins::Replace);
 
+    // Replaces the file with the content `make` gives from its bytes as they are now, read while
+    // the press holds the folder's lock. The first press of a run keeps the old file as .bak;
+    // a later one writes only while the file is still the one this run wrote, and the .bak stays
+    // the file as it was before the run. Nothing on success; otherwise the refusal `make` gave or
+    // the whole message to show, and the file is as it was before the call.
+    std::optional<std::string> WriteWhole(const ContentMaker& make, bool firstOfRun);
+
     // What the file holds now: nothing when there is none or it is no regular file (a write
     // refuses those itself with their reason); the whole message to show when it cannot be read.
     struct Held {
@@ -46,7 +70,9 @@ public:
     };
     Held Content();
     // The next run writes to `path`; what this run wrote is no longer its business.
-    void Retarget(std::string path);
+    void Retarget(std::string path, AdminFormat format);
+    void Retarget(std::string path) { Retarget(path, FormatByName(path)); }
+    AdminFormat Format() const { return format_; }
     // The path the file was named by, as given, and its last part: the name its folder shows.
     const std::string& Path() const { return path_; }
     std::string FileName() const;
@@ -68,9 +94,17 @@ private:
     };
     using Refusal = std::optional<std::string>;  // the message to show, when the press failed
 
+    // Whether a replace keeps the file it replaces as .bak, or only until the new one is in place.
+    enum class Backup { OfOld, None };
+    // Whether an in-place write keeps the old content in the user's state folder first, or the
+    // run's first press already has.
+    enum class KeptCopy { Make, Made };
+
+    FileResult<std::string> TargetOf(bool firstOfRun);
+    Refusal ChangedSinceWritten();
     Refusal AddTo(const std::string& target, const AdminLine& line);
-    Refusal ReplaceWith(const std::string& target, const std::string& bytes);
-    Refusal WriteInPlace(const std::string& path, const std::string& bytes);
+    Refusal ReplaceWith(const std::string& target, const std::string& bytes, Backup backup = Backup::OfOld);
+    Refusal WriteInPlace(const std::string& path, const std::string& bytes, KeptCopy kept = KeptCopy::Make);
     FileResult<std::string> KeepOldContent(const std::string& path, const std::string& content);
     FileOutcome PutBack(FileHandle file, const std::string& content);
     Refusal Append(const std::string& bytes);
@@ -79,6 +113,7 @@ private:
 
     std::string path_;
     FileSystem& files_;
+    AdminFormat format_;
     std::optional<Written> written_;
     std::optional<std::string> keptCopy_;
     std::string lineEnding_ = "\r\n";  // what this run's later lines end with

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AdminFile.h"
+#include "core/AdminsCfgTarget.h"
 #include "core/FileCheck.h"
 #include "core/Generate.h"
 
@@ -134,7 +135,12 @@ void EntryFormLogic::ChooseFile()
     const std::optional<std::string> chosen = view_.ChooseFileToOpen(file_.FullPath());
     if (!chosen)
         return;
-    file_.Retarget(*chosen);
+    const TargetFormat target = FormatOfTarget(*chosen, file_.Files());
+    if (!target.format) {
+        view_.MessageBox(target.refusal, ErrorCaption);  // the run goes on writing where it did
+        return;
+    }
+    file_.Retarget(*chosen, *target.format);
     state_.TargetChosen = true;
     state_.PassInfoVar.reset();  // the new file's folder has its own core.cfg, or none
 }

@@ -34,7 +34,8 @@ public:
     void Restart();
     void Close();
     void Generate();
-    // The chosen file is where the next press writes, as the first admin of a run does.
+    // The chosen file is where the next press writes, as the first admin of a run does, in the
+    // format its name or content tells; a file the program only reads is refused with the reason.
     void ChooseFile();
     // The check of the file the next press writes, in a report window.
     void CheckFile();

@@ -103,6 +103,9 @@ public:
     // The face's own dialog for choosing an existing file, opened at `current`; nothing when
     // the user cancelled it.
     virtual std::optional<std::string> ChooseFileToOpen(const std::string& current) = 0;
+    // Modal: the groups the admin is put in, among `offered` (admin_groups.cfg's, by name),
+    // none ticked at first; the ticked ones in that order, or nothing when the user went back.
+    virtual std::optional<std::vector<std::string>> ChooseGroups(const std::vector<std::string>& offered) = 0;
     // A read-only report in a window of its own (selectable, scrollable, closed by Esc); returns
     // once it is closed.
     virtual void ShowReport(const std::string& title, const std::string& text) = 0;

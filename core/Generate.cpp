@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/AdminFile.h"
+#include "core/AdminsCfgTarget.h"
+#include "core/AdminsCfgWriter.h"
 #include "core/FileCheck.h"
 #include "core/LineRules.h"
 
@@ -156,6 +158,57 @@ bool WriteRepeatedAdmin(EntryView& view, AdminFile& file, const AdminLine& line)
     return view.Ask(RepeatedAdminQuestion(*note), RepeatedAdminCaption, answers, 0) == 0u;
 }
 
+// The admin's groups, asked for when admin_groups.cfg beside the file defines any; nothing when
+// the user went back.
+std::optional<std::vector<std::string>> ChosenGroups(EntryView& view, const std::optional<ServerGroups>& groups)
+{
+    if (!groups || groups->empty())
+        return std::vector<std::string>{};
+    return view.ChooseGroups(GroupNames(*groups));
+}
+
+// The admin as a section of its own, added to the file as it is at the moment of the write.
+std::optional<std::string> WriteIntoAdminsCfg(EntryView& view, AdminFile& file, const AdminEntry& entry,
+                                              bool firstOfRun, bool& wentBack)
+{
+    const std::optional<ServerGroups> groups = GroupsBeside(file.Path(), file.Files());
+    std::optional<std::vector<std::string>> chosen = ChosenGroups(view, groups);
+    if (!chosen) {
+        wentBack = true;
+        return std::nullopt;
+    }
+    const NewCfgAdmin admin = CfgAdminOf(entry, std::move(*chosen));
+    return file.WriteWhole(
+        [&](const std::optional<std::string>& current) {
+            CfgWrite added = AddAdminToAdminsCfg(current, admin, groups);
+            return WholeContent{std::move(added.bytes), std::move(added.refusal)};
+        },
+        firstOfRun);
+}
+
+// The admin's line, after the questions a line brings: what to do with the admins the file
+// already holds, and an identity it already has.
+std::optional<std::string> WriteIntoSimpleList(EntryView& view, AdminFile& file, const AdminEntry& entry,
+                                               bool firstOfRun, bool& wentBack)
+{
+    OldAdmins old = OldAdmins::Replace;
+    if (firstOfRun) {
+        const std::optional<OldAdmins> answer = WhatToDoWithOldAdmins(view, file);
+        if (!answer) {
+            wentBack = true;  // gone back, or the file unread, which is said
+            return std::nullopt;
+        }
+        old = *answer;
+    }
+    const AdminLine line = ComposeAdminLine(entry);
+    const bool addsToAdmins = !firstOfRun || old == OldAdmins::Keep;
+    if (addsToAdmins && !WriteRepeatedAdmin(view, file, line)) {
+        wentBack = true;
+        return std::nullopt;
+    }
+    return file.Write(line, firstOfRun, old);
+}
+
 }  // namespace
 
 AdminEntry ReadAdminEntry(const EntryState& state, const EntryView& view)
@@ -227,25 +280,15 @@ void Generate(EntryState& state, EntryView& view, AdminFile& file)
         return;  // the run is complete; the count stays, nothing is written
 
     const bool firstOfRun = state.AdminsWritten == 1 || state.TargetChosen;
-    OldAdmins old = OldAdmins::Replace;
-    if (firstOfRun) {
-        const std::optional<OldAdmins> answer = WhatToDoWithOldAdmins(view, file);
-        if (!answer) {
-            --state.AdminsWritten;  // gone back, or the file unread: the form is as it was
-            return;
-        }
-        old = *answer;
-    }
-    const AdminLine line = ComposeAdminLine(entry);
-    const bool addsToAdmins = !firstOfRun || old == OldAdmins::Keep;
-    if (addsToAdmins && !WriteRepeatedAdmin(view, file, line)) {
-        --state.AdminsWritten;
-        return;
-    }
-    if (auto failure = file.Write(line, firstOfRun, old)) {
+    bool wentBack = false;
+    const std::optional<std::string> failure =
+        file.Format() == AdminFormat::AdminsCfg ? WriteIntoAdminsCfg(view, file, entry, firstOfRun, wentBack)
+                                                : WriteIntoSimpleList(view, file, entry, firstOfRun, wentBack);
+    if (wentBack || failure) {
         // Undo the count so the entry, still on the form, can be written again once mended.
         --state.AdminsWritten;
-        view.MessageBox(*failure, ErrorCaption);
+        if (failure)
+            view.MessageBox(*failure, ErrorCaption);
         return;
     }
     state.TargetChosen = false;

@@ -21,7 +21,9 @@ inline constexpr char SampleSteamId[] = "STEAM_0:1:234567";
 inline constexpr char SampleAddress[] = "192.168.1.2";
 inline constexpr char SamplePassword[] = "GoRRi7aX";
 
-// Writes the run's lines into `file`: the program's is admins_simple.ini in the current folder.
+// Writes the run's admins into `file`: the program's is admins_simple.ini in the current folder.
+// Into admins.cfg each admin is added as its own section, with the groups the user chooses among
+// admin_groups.cfg's beside it.
 void Generate(EntryState& state, EntryView& view, AdminFile& file);
 
 // Only reads: reading a text or a checked state raises no event.

@@ -639,4 +639,17 @@ inline std::string CfgSameIdentityRefusal(int line)
            ": SourceMod сложил бы разделы, и вышел бы не тот админ, что введён. Измените его там.";
 }
 
+// A file the program only reads, chosen as the file to write; `name` as its folder shows it.
+inline std::string GroupsFileNotTargetMessage(const std::string& name)
+{
+    return "В файл " + name + " программа не пишет: в нём группы админов, а не сами админы. "
+           "Выберите admins.cfg или admins_simple.ini.";
+}
+
+inline std::string CoreCfgNotTargetMessage(const std::string& name)
+{
+    return "В файл " + name + " программа не пишет: в нём настройки самого SourceMod. "
+           "Выберите admins.cfg или admins_simple.ini.";
+}
+
 }  // namespace velmarot

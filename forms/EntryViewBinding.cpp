@@ -176,6 +176,12 @@ std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string&)
     return std::nullopt;
 }
 
+// Until the form has its list of groups: no group chosen.
+std::optional<std::vector<std::string>> FormEntryView::ChooseGroups(const std::vector<std::string>&)
+{
+    return std::vector<std::string>{};
+}
+
 void FormEntryView::ShowReport(const std::string&, const std::string&) {}
 
 }  // namespace velmarot

@@ -33,6 +33,7 @@ public:
     std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
                                    const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
     std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    std::optional<std::vector<std::string>> ChooseGroups(const std::vector<std::string>& offered) override;
     void ShowReport(const std::string& title, const std::string& text) override;
 
     // The entry view's name of the form or of one of its bound controls, as a handler's sender.

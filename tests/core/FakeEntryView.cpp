@@ -111,6 +111,16 @@ std::optional<std::string> FakeEntryView::ChooseFileToOpen(const std::string& cu
     return fileToChoose;
 }
 
+std::optional<std::vector<std::string>> FakeEntryView::ChooseGroups(const std::vector<std::string>& offered)
+{
+    groupsOffered.push_back(offered);
+    if (groupChoices.empty())
+        return std::vector<std::string>{};
+    std::optional<std::vector<std::string>> choice = groupChoices.front();
+    groupChoices.pop_front();
+    return choice;
+}
+
 void FakeEntryView::ShowReport(const std::string& title, const std::string& text)
 {
     reports.push_back({title, text});

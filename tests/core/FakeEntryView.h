@@ -63,6 +63,7 @@ public:
     std::optional<std::size_t> Ask(const std::string& text, const std::string& caption,
                                    const std::vector<std::string>& answers, std::size_t defaultAnswer) override;
     std::optional<std::string> ChooseFileToOpen(const std::string& current) override;
+    std::optional<std::vector<std::string>> ChooseGroups(const std::vector<std::string>& offered) override;
     void ShowReport(const std::string& title, const std::string& text) override;
 
     bool Visible(Control control) const;
@@ -104,6 +105,11 @@ public:
     std::optional<std::string> fileToChoose;
     std::vector<std::string> openDialogsAt;
     std::vector<ShownReport> reports;
+    // The user's choices of groups, in turn; nothing stands for going back. With none left the
+    // user takes none.
+    std::deque<std::optional<std::vector<std::string>>> groupChoices;
+    // What each choice of groups offered.
+    std::vector<std::vector<std::string>> groupsOffered;
 
 private:
     EntryState& state_;
