@@ -9,8 +9,8 @@ namespace velmarot {
 
 // The help: the program, its commands and their options.
 inline constexpr char CliDescription[] =
-    "Велмарот для сервера: проверяет admins_simple.ini так, как его прочтёт SourceMod, "
-    "добавляет в него админа и переводит Steam ID из одной записи в другую.";
+    "Велмарот для сервера: проверяет admins_simple.ini и admins.cfg так, как их прочтёт SourceMod, "
+    "добавляет в них админа и переводит Steam ID из одной записи в другую.";
 inline constexpr char CliHelpOption[] = "показать эту справку и выйти";
 inline constexpr char CliVersionOption[] = "показать версию программы и выйти";
 inline constexpr char CliOptionsGroup[] = "Параметры";
@@ -28,11 +28,16 @@ inline constexpr char CheckDescription[] =
     "что SourceMod сделает из файла: замечания по строкам, затем админы";
 inline constexpr char CheckDetails[] =
     "Замечания выводятся как ФАЙЛ:СТРОКА: текст, затем админы. admin_groups.cfg и core.cfg "
-    "из той же папки читаются, если они там есть.\n"
+    "из той же папки читаются, если они там есть. Если ФАЙЛ — admins.cfg, admins_simple.ini или "
+    "admin_groups.cfg в папке configs сервера, проверяются все три файла вместе, как их сложит "
+    "SourceMod: каждое замечание с именем своего файла, каждый админ один раз со строками из "
+    "каждого файла.\n"
+    "С --json у каждого замечания есть ключ \"file\" (имя его файла), у каждого админа "
+    "\"lines\" — строки admins_simple.ini и \"admins_cfg_lines\" — разделы admins.cfg.\n"
     "Код выхода: 0 — замечаний нет, 1 — есть замечания, 2 — файл не прочитать или командная "
     "строка неверна.";
 inline constexpr char CheckJsonOption[] = "вывести один объект JSON для скриптов (пароли не выводятся)";
-inline constexpr char FileArgument[] = "файл admins_simple.ini (по умолчанию в текущей папке)";
+inline constexpr char FileArgument[] = "admins_simple.ini или admins.cfg (по умолчанию admins_simple.ini в текущей папке)";
 
 inline constexpr char AddDescription[] = "добавить одного админа в файл";
 inline constexpr char AddDetails[] =
