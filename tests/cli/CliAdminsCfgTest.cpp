@@ -138,7 +138,9 @@ TEST_F(FolderCheckTest, TheJsonGivesEachProblemItsFileAndEachAdminTheLinesOfBoth
         SCOPED_TRACE(name);
         const Ran ran = Run({"check", "--json", std::string("configs/") + name});
         EXPECT_EQ(ran.status, 1);
-        EXPECT_TRUE(Has(ran.out, std::string("configs/") + name + "\", \"admins\": [")) << ran.out;
+        // The full path, in the separators of the system the program runs on.
+        EXPECT_TRUE(Has(ran.out, std::string("configs") + (UnderWine() ? "\\\\" : "/") + name + "\", \"admins\": ["))
+            << ran.out;
         EXPECT_TRUE(Has(ran.out, "\"identity\": \"STEAM_0:1:2\", \"key\": \"1:2\", \"immunity\": 50, \"flags\": \"be\", "
                                  "\"groups\": [\"Full\"], \"password\": false, \"lines\": [1], "
                                  "\"admins_cfg_lines\": [3]}"))
