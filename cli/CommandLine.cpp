@@ -78,6 +78,9 @@ void DeclareAdd(CLI::App& app, Requests& requests)
     command->add_option("--steam", add.steam, SteamOption)->type_name("ID");
     command->add_option("--ip", add.ip, IpOption)->type_name("АДРЕС");
     command->add_option("--name", add.name, NameOption)->type_name("НИК");
+    command->add_option("--nick", add.nick, NickOption)->type_name("НИК");
+    // One name after each --group, so that the file after the last one stays the file.
+    command->add_option("--group", add.groups, GroupOption)->type_name("ГРУППА")->allow_extra_args(false);
     command->add_option("--immunity", add.immunity, ImmunityOption)->type_name(CliNumberLabel);
     command->add_option("--flags", add.flags, FlagsOption)->type_name("БУКВЫ");
     command->add_flag("--replace", add.replace, ReplaceOption);

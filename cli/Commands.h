@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmarot::cli {
 
@@ -29,6 +30,8 @@ struct AddRequest {
     std::optional<std::string> steam;
     std::optional<std::string> ip;
     std::optional<std::string> name;
+    std::optional<std::string> nick;  // admins.cfg's section name
+    std::vector<std::string> groups;  // admins.cfg's only
     std::string immunity;
     std::string flags;
     bool replace = false;

@@ -1,5 +1,5 @@
 // The check's JSON: the admins in the order SourceMod first binds them, then the problems by
-// line. A file may hold any bytes, and JSON is UTF-8, so a byte that starts no valid UTF-8
+// file and line. A file may hold any bytes, and JSON is UTF-8, so a byte that starts no valid UTF-8
 // character is written as U+FFFD.
 #include "cli/Json.h"
 
@@ -88,7 +88,15 @@ std::string List(const std::vector<T>& items, Write write)
     return text + "]";
 }
 
-std::string AdminJson(const ServerAdmin& admin)
+std::string LinesJson(const std::vector<int>& lines)
+{
+    return List(lines, [](int line) { return std::to_string(line); });
+}
+
+// `simpleFileLines` are admins_simple.ini's lines, the key scripts knew first; admins.cfg's come
+// under a key of their own.
+std::string AdminJson(const ServerAdmin& admin, const std::vector<int>& simpleFileLines,
+                      const std::vector<int>& adminsCfgLines)
 {
     // An address is written with the ! that marks it, which is not part of it.
     std::string identity = admin.written;
@@ -99,12 +107,13 @@ std::string AdminJson(const ServerAdmin& admin)
            + ", \"flags\": " + JsonString(admin.flags)
            + ", \"groups\": " + List(admin.groups, JsonString)
            + ", \"password\": " + (admin.hasPassword ? "true" : "false")
-           + ", \"lines\": " + List(admin.lines, [](int line) { return std::to_string(line); }) + "}";
+           + ", \"lines\": " + LinesJson(simpleFileLines) + ", \"admins_cfg_lines\": " + LinesJson(adminsCfgLines)
+           + "}";
 }
 
-std::string ProblemJson(const ReadProblem& problem)
+std::string ProblemJson(const std::string& fileName, const ReadProblem& problem)
 {
-    return "{\"line\": " + std::to_string(problem.line) + ", \"logged\": "
+    return "{\"file\": " + JsonString(fileName) + ", \"line\": " + std::to_string(problem.line) + ", \"logged\": "
            + (problem.loggedBySourceMod ? "true" : "false") + ", \"text\": " + JsonString(problem.text) + "}";
 }
 
@@ -130,10 +139,21 @@ std::string JsonString(const std::string& text)
     return json + "\"";
 }
 
-std::string ReadingAsJson(const std::string& fullPath, const SimpleFileReading& reading)
+std::string ReadingAsJson(const std::string& fullPath, const std::string& fileName, const SimpleFileReading& reading)
 {
-    return "{\"file\": " + JsonString(fullPath) + ", \"admins\": " + List(reading.admins, AdminJson)
-           + ", \"problems\": " + List(reading.problems, ProblemJson) + "}\n";
+    const auto admin = [](const ServerAdmin& a) { return AdminJson(a, a.lines, {}); };
+    const auto problem = [&](const ReadProblem& p) { return ProblemJson(fileName, p); };
+    return "{\"file\": " + JsonString(fullPath) + ", \"admins\": " + List(reading.admins, admin)
+           + ", \"problems\": " + List(reading.problems, problem) + "}\n";
+}
+
+std::string FolderAsJson(const std::string& fullPath, const FolderCheck& check,
+                         const std::function<std::string(ServerFile)>& nameOf)
+{
+    const auto admin = [](const FolderAdmin& a) { return AdminJson(a.admin, a.simpleFileLines, a.adminsCfgLines); };
+    const auto problem = [&](const FolderProblem& p) { return ProblemJson(nameOf(p.file), p.problem); };
+    return "{\"file\": " + JsonString(fullPath) + ", \"admins\": " + List(check.admins, admin)
+           + ", \"problems\": " + List(check.problems, problem) + "}\n";
 }
 
 }  // namespace velmarot::cli

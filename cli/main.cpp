@@ -1,5 +1,5 @@
 // velmarot-cli: the server's command-line program, which checks, adds to and converts for
-// admins_simple.ini with the wizard's own core.
+// admins_simple.ini and admins.cfg with the wizard's own core.
 #include <exception>
 
 #include "cli/CommandLine.h"

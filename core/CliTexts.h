@@ -9,8 +9,8 @@ namespace velmarot {
 
 // The help: the program, its commands and their options.
 inline constexpr char CliDescription[] =
-    "Велмарот для сервера: проверяет admins_simple.ini так, как его прочтёт SourceMod, "
-    "добавляет в него админа и переводит Steam ID из одной записи в другую.";
+    "Велмарот для сервера: проверяет admins_simple.ini и admins.cfg так, как их прочтёт SourceMod, "
+    "добавляет в них админа и переводит Steam ID из одной записи в другую.";
 inline constexpr char CliHelpOption[] = "показать эту справку и выйти";
 inline constexpr char CliVersionOption[] = "показать версию программы и выйти";
 inline constexpr char CliOptionsGroup[] = "Параметры";
@@ -28,18 +28,28 @@ inline constexpr char CheckDescription[] =
     "что SourceMod сделает из файла: замечания по строкам, затем админы";
 inline constexpr char CheckDetails[] =
     "Замечания выводятся как ФАЙЛ:СТРОКА: текст, затем админы. admin_groups.cfg и core.cfg "
-    "из той же папки читаются, если они там есть.\n"
+    "из той же папки читаются, если они там есть. Если ФАЙЛ — admins.cfg, admins_simple.ini или "
+    "admin_groups.cfg в папке configs сервера, проверяются все три файла вместе, как их сложит "
+    "SourceMod: каждое замечание с именем своего файла, каждый админ один раз со строками из "
+    "каждого файла.\n"
+    "С --json у каждого замечания есть ключ \"file\" (имя его файла), у каждого админа "
+    "\"lines\" — строки admins_simple.ini и \"admins_cfg_lines\" — разделы admins.cfg.\n"
     "Код выхода: 0 — замечаний нет, 1 — есть замечания, 2 — файл не прочитать или командная "
     "строка неверна.";
 inline constexpr char CheckJsonOption[] = "вывести один объект JSON для скриптов (пароли не выводятся)";
-inline constexpr char FileArgument[] = "файл admins_simple.ini (по умолчанию в текущей папке)";
+inline constexpr char FileArgument[] = "admins_simple.ini или admins.cfg (по умолчанию admins_simple.ini в текущей папке)";
 
-inline constexpr char AddDescription[] = "добавить одного админа в файл";
+inline constexpr char AddDescription[] = "добавить одного админа в admins_simple.ini или admins.cfg";
 inline constexpr char AddDetails[] =
     "Проверки и сообщения те же, что в окне программы. Укажите ровно одно из --steam, --ip и "
     "--name. Пароль админа по нику читается со стандартного ввода, а в терминале спрашивается без "
     "эха: из командной строки, которую видят все пользователи машины, он не берётся. Без "
     "--replace прежние строки файла остаются как были.\n"
+    "admins.cfg узнаётся по имени или по разделу Admins в файле. Админ записывается в него своим "
+    "разделом, с отступами и концами строк файла, остальные байты файла не меняются. Раздел "
+    "называется по --nick, а без него — по Steam ID, адресу или нику админа. --group можно "
+    "указать несколько раз; если рядом есть admin_groups.cfg, группа должна быть в нём. "
+    "--nick и --group только для admins.cfg.\n"
     "Код выхода: 0 — записано (или показано с --dry-run), 1 — файл не удалось записать (он "
     "остался прежним), 2 — командная строка неверна или SourceMod прочтёт админа не так.";
 inline constexpr char SteamOption[] = "админ по Steam ID (STEAM_0:1:234567, [U:1:469135], SteamID64 или адрес профиля)";
@@ -47,8 +57,11 @@ inline constexpr char IpOption[] = "админ по IP-адресу (192.168.1.2
 inline constexpr char NameOption[] = "админ по нику; пароль спрашивается отдельно";
 inline constexpr char ImmunityOption[] = "иммунитет, число от 0 до 99";
 inline constexpr char FlagsOption[] = "флаги: буквы от a до o или одна z (все привилегии)";
+inline constexpr char NickOption[] =
+    "имя раздела админа в admins.cfg (по умолчанию — его Steam ID, адрес или ник)";
+inline constexpr char GroupOption[] = "группа админа в admins.cfg (можно несколько раз)";
 inline constexpr char ReplaceOption[] = "начать файл заново (прежний сохраняется как .bak)";
-inline constexpr char DryRunOption[] = "только показать строку, ничего не записывать";
+inline constexpr char DryRunOption[] = "только показать строку (в admins.cfg — раздел), ничего не записывать";
 
 inline constexpr char ConvertDescription[] = "Steam ID во всех записях, которые читает SourceMod";
 inline constexpr char ConvertDetails[] =
@@ -74,6 +87,12 @@ inline std::string MissingArgumentText(const std::string& argument)
 }
 
 inline constexpr char NoCommandText[] = "не указана команда: check, add или convert (справка: --help)";
+inline constexpr char GroupNotInSimpleFileText[] =
+    "--group пишется только в admins.cfg: в строке admins_simple.ini группа стоит вместо флагов, и окно "
+    "программы групп туда не пишет (справка: add --help)";
+inline constexpr char NickNotInSimpleFileText[] =
+    "--nick пишется только в admins.cfg: им называется раздел админа, а в admins_simple.ini разделов нет "
+    "(справка: add --help)";
 inline constexpr char OneKindText[] = "укажите ровно одно из --steam, --ip и --name (справка: add --help)";
 inline std::string CommandLineText(const std::string& what)
 {

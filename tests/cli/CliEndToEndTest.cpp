@@ -136,22 +136,26 @@ TEST_F(CliTest, CheckJsonIsOneObjectWithoutThePasswordsValue)
     EXPECT_EQ(ran.out.find("secret-pw"), std::string::npos);
     const std::string admins =
         "\"admins\": [{\"auth\": \"name\", \"identity\": \"Вася\", \"key\": \"Вася\", \"immunity\": 5, \"flags\": "
-        "\"\", \"groups\": [\"Full\"], \"password\": true, \"lines\": [1]}, {\"auth\": \"ip\", \"identity\": "
-        "\"10.0.0.1\", \"key\": \"10.0.0.1\", \"immunity\": 0, \"flags\": \"ab\", \"groups\": [], \"password\": "
-        "false, \"lines\": [2]}, {\"auth\": \"steam\", \"identity\": \"STEAM_0:1:2\", \"key\": \"1:2\", "
-        "\"immunity\": 0, \"flags\": \"bz\", \"groups\": [], \"password\": false, \"lines\": [3]}], "
+        "\"\", \"groups\": [\"Full\"], \"password\": true, \"lines\": [1], \"admins_cfg_lines\": []}, "
+        "{\"auth\": \"ip\", \"identity\": \"10.0.0.1\", \"key\": \"10.0.0.1\", \"immunity\": 0, \"flags\": \"ab\", "
+        "\"groups\": [], \"password\": false, \"lines\": [2], \"admins_cfg_lines\": []}, {\"auth\": \"steam\", "
+        "\"identity\": \"STEAM_0:1:2\", \"key\": \"1:2\", \"immunity\": 0, \"flags\": \"bz\", \"groups\": [], "
+        "\"password\": false, \"lines\": [3], \"admins_cfg_lines\": []}], "
         "\"problems\": []}\n";
     ASSERT_GT(ran.out.size(), admins.size());
     EXPECT_EQ(ran.out.substr(ran.out.size() - admins.size()), admins);
     EXPECT_EQ(ran.out.substr(0, 10), "{\"file\": \"");
     EXPECT_NE(ran.out.find("admins_simple.ini\", \"admins\""), std::string::npos);
 
-    // The stock key: the password admin's problem, with its line, and bytes that are no UTF-8.
+    // The stock key: the password admin's problem, with its line, and bytes that are no UTF-8. Without
+    // admin_groups.cfg the file is a copy checked on its own, core.cfg's word at the admin's line.
+    std::filesystem::remove(folder.path() / "admin_groups.cfg");
     Put("core.cfg", "\"Core\"\n{\n\t\"PassInfoVar\"\t\"_password\"\n}\n");
     Put("admins_simple.ini", "\"Вася\" \"z\" \"pw\"\n\"\xff\" \"q\"\n");
     const Ran stock = Run({"check", "--json"});
     EXPECT_EQ(stock.status, 1);
-    EXPECT_NE(stock.out.find("{\"line\": 1, \"logged\": false, \"text\": \""), std::string::npos) << stock.out;
+    const std::string atItsLine = "{\"file\": \"admins_simple.ini\", \"line\": 1, \"logged\": false, \"text\": \"";
+    EXPECT_NE(stock.out.find(atItsLine), std::string::npos) << stock.out;
     EXPECT_NE(stock.out.find("\"identity\": \"\xEF\xBF\xBD\""), std::string::npos) << stock.out;
 }
 
