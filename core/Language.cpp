@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <ostream>
 
 namespace velmarot {
 namespace {
@@ -105,6 +104,5 @@ Language CurrentLanguage()
 
 void SetLanguage(Language language) { chosen.store(static_cast<int>(language), std::memory_order_relaxed); }
 
-std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.c_str(); }
 
 }  // namespace velmarot

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
+#include <ostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -80,7 +80,8 @@ public:
     friend std::string operator+(const Text& a, const char* b) { return a.str() + b; }
     friend std::string operator+(const char* a, const Text& b) { return a + b.str(); }
     friend bool operator==(const Text& a, std::string_view b) { return b == a.c_str(); }
-    friend std::ostream& operator<<(std::ostream& out, const Text& text);
+    // Inline, so only what prints a text (a test's message) carries the streams; the programs do not.
+    friend std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.c_str(); }
 
 private:
     const char* russian_ = nullptr;

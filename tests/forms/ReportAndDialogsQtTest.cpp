@@ -353,7 +353,8 @@ TEST_F(OpenDialogQtTest, ReturnTakesTheOfferedFileInTheFolderItOpenedIn)
     EXPECT_EQ(shownTitle, "Открыть файл админов");
     EXPECT_EQ(offered, "admins_simple.ini");
     EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("admins_simple.ini (admins_simple.ini)"),
-                                         QStringLiteral("Файлы INI (*.ini)"), QStringLiteral("Все файлы (*.*)")}));
+                                         QStringLiteral("admins.cfg (admins.cfg)"), QStringLiteral("Файлы INI (*.ini)"),
+                                         QStringLiteral("Все файлы (*.*)")}));
 }
 
 TEST_F(OpenDialogQtTest, ATypedCyrillicNameIsChosen)
