@@ -2,9 +2,12 @@
 // render_states OUTPUT_FOLDER. The output file goes to a temporary folder, not the current one.
 #include <cstdio>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include "EntryFormInput.h"
 #include "ModalAnswerer.h"
@@ -37,6 +40,26 @@ void Save(TForm& form, const char* name)
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
+// The check of the run's file, with two lines SourceMod reads other than meant added to it: the
+// report window is saved while it is open, then closed.
+void SaveTheCheck(TForm1& form1)
+{
+    std::ofstream("admins_simple.ini", std::ios::app) << "\"76561198000000000\" \"b\"\r\n"
+                                                          "\"STEAM_0:1:234567\" \"c\"\r\n";
+    QTimer::singleShot(300, [] {
+        QWidget* report = QApplication::activeModalWidget();
+        if (report == nullptr) {
+            std::fprintf(stderr, "no report window\n");
+            return;
+        }
+        const QString path = QDir(outputFolder).filePath(QStringLiteral("check-report.png"));
+        if (!report->grab().save(path))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        report->close();
+    });
+    testing::ClickMenuItem(*form1.N3);
+}
+
 void RenderAll()
 {
     TForm2& form2 = *Unit2::Form2;
@@ -62,6 +85,7 @@ void RenderAll()
     testing::DescribeAdmin(form1, *form1.RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
     ClickOn(*form1.Button1);
     Save(form1, "entry-run-finished");
+    SaveTheCheck(form1);
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ int main(int argc, char** argv)
     outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(outputFolder);
     testing::TempWorkingDirectory workingFolder;
-    Application.SetTitle("Велмарот (SourceMod)");
+    Application.SetTitle(EntryFormCaption);
     Application.CreateForm(Unit2::Form2);
     Application.CreateForm(Unit1::Form1);
     RenderAll();
