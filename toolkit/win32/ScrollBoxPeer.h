@@ -112,7 +112,7 @@ private:
             GetClientRect(window_, &client);
         return client.bottom - client.top;
     }
-    int LineHeight() const { return std::max(1, TextExtent(Font(), L"Ag", DT_SINGLELINE).cy); }
+    int LineHeight() const { return std::max<int>(1, TextExtent(Font(), L"Ag", DT_SINGLELINE).cy); }
     int LastOffset() const { return std::max(0, contentHeight_ - ClientHeight()); }
 
     // The bar's range is the column; its page the part in view, so it shows only when needed.
