@@ -46,6 +46,12 @@ TControl* BuiltDesign::Make(TWinControl& parent, const design::Control& control,
         memo->SetText(caption);
         return memo;
     }
+    case Kind::ScrollBox: {
+        auto* box = form_.Add<TScrollBox>(parent, control.name);
+        box->SetDesignBounds(control.box);
+        box->Recorded().SetText(caption);
+        return box;
+    }
     }
     Missing(control.name);
 }

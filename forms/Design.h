@@ -23,6 +23,7 @@ enum class Kind {
     CheckBox,
     Button,
     Memo,        // read-only text of many lines
+    ScrollBox,   // its controls scroll in it; its caption is what a screen reader calls it
 };
 
 struct Control {
@@ -111,6 +112,21 @@ inline constexpr Control ReportControls[] = {
 };
 
 inline constexpr Window ReportWindow{"Form3", {"Проверка файла", "File check"}, {440, 314}, ReportControls};
+
+// The window that asks which groups an admin of admins.cfg belongs to: a check box for each
+// group offered, in a list that scrolls when they do not all fit, and its two buttons below.
+inline constexpr Control GroupsControls[] = {
+    {"ScrollBox1", Kind::ScrollBox, "Form4", {8, 8, 244, 201}, {"Группы", "Groups"}},
+    {"Button1", Kind::Button, "Form4", {96, 217, 75, 25}, {"Записать", "Write"}},
+    {"Button2", Kind::Button, "Form4", {177, 217, 75, 25}, {"Отмена", "Cancel"}},
+};
+
+inline constexpr Window GroupsWindow{"Form4", {"Группы админа", "Admin's groups"}, {260, 250}, GroupsControls};
+
+// The check box of the group offered at `index` (from 0), in the list's column; the column
+// holds `count` of them and a margin above and below.
+constexpr Box GroupBoxAt(int index) { return {8, 4 + 20 * index, 206, 17}; }
+constexpr int GroupColumnHeight(int count) { return 4 + 20 * count + 1; }
 
 // The entry form's menu bar, left to right: each command's name and caption.
 struct MenuCommand {

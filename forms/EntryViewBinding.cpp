@@ -11,6 +11,7 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
+#include "forms/Unit4.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 
@@ -193,10 +194,11 @@ std::optional<std::string> FormEntryView::ChooseFileToOpen(const std::string& cu
     return dialog.FileName;
 }
 
-// Until the form has its list of groups: no group chosen.
-std::optional<std::vector<std::string>> FormEntryView::ChooseGroups(const std::vector<std::string>&)
+// A window of its own for each question, holding a box for each group offered.
+std::optional<std::vector<std::string>> FormEntryView::ChooseGroups(const std::vector<std::string>& offered)
 {
-    return std::vector<std::string>{};
+    TForm4 window(offered);
+    return window.ChooseGroups();
 }
 
 

@@ -408,4 +408,29 @@ void TGroupBox::SetCaption(const std::string& caption)
     Recorded().SetText(caption);
 }
 
+TScrollBox::TScrollBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+
+std::unique_ptr<face::ControlPeer> TScrollBox::MakePeer()
+{
+    auto made = face::CreateScrollBoxPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    made->SetContentHeight(ScaledContentHeight());
+    box_ = made.get();
+    return made;
+}
+
+void TScrollBox::SetDesignContentHeight(int design)
+{
+    contentHeight_ = design;
+    if (box_ != nullptr)
+        box_->SetContentHeight(ScaledContentHeight());
+}
+
+void TScrollBox::Relayout()
+{
+    TControl::Relayout();
+    // Before its controls take their places at the new scale, which stand from its top again.
+    if (box_ != nullptr)
+        box_->SetContentHeight(ScaledContentHeight());
+}
+
 }  // namespace velmarot

@@ -304,12 +304,16 @@ public:
     // A cancel button is pressed by Esc anywhere in its window.
     bool Cancel() const { return cancel_; }
     void SetCancel(bool cancel) { cancel_ = cancel; }
+    // A default button is pressed by Return anywhere in its window the focused control leaves it.
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault) { default_ = isDefault; }
 
 protected:
     std::unique_ptr<face::ControlPeer> MakePeer() override;
 
 private:
     bool cancel_ = false;
+    bool default_ = false;
 };
 
 // A captioned frame that holds controls; also stands for a radio group without items.
@@ -337,6 +341,38 @@ protected:
 
 private:
     face::FramePeer* frame_ = nullptr;
+};
+
+// An area whose controls scroll up and down in it when their column is taller than it; the
+// control the focus goes to, by Tab, an arrow or the code, is scrolled into view.
+class TScrollBox : public TControl, public TWinControl {
+public:
+    TScrollBox(TWinControl& parent, std::string name);
+
+    // How tall the column of its controls is, in design pixels.
+    void SetDesignContentHeight(int design);
+
+    TForm& Form() override { return Parent().Form(); }
+    Box Scaled(const Box& design) const override { return Parent().Scaled(design); }
+    const TFont& FormFont() const override { return Parent().FormFont(); }
+    bool Showing() const override { return TControl::Showing(); }
+    bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
+    face::FramePeer* ContainerPeer() override
+    {
+        Peer();  // made, with every control of its form
+        return box_;
+    }
+    void MakeNativeControls() override { Parent().MakeNativeControls(); }
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    void Relayout() override;
+
+private:
+    int ScaledContentHeight() const { return Parent().Scaled({0, 0, 0, contentHeight_}).height; }
+
+    int contentHeight_ = 0;
+    face::ScrollBoxPeer* box_ = nullptr;
 };
 
 }  // namespace velmarot

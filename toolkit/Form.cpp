@@ -175,15 +175,25 @@ void TForm::ShowModal()
     modal_ = false;
 }
 
-void TForm::PeerCancelKey()
+void TForm::PressButtonWhere(bool (*picked)(const TButton&))
 {
     for (TControl* control : Controls()) {
         auto* button = dynamic_cast<TButton*>(control);
-        if (button != nullptr && button->Cancel() && button->CanFocus()) {
+        if (button != nullptr && picked(*button) && button->CanFocus()) {
             button->PeerClicked();
             return;
         }
     }
+}
+
+void TForm::PeerCancelKey()
+{
+    PressButtonWhere([](const TButton& button) { return button.Cancel(); });
+}
+
+void TForm::PeerDefaultKey()
+{
+    PressButtonWhere([](const TButton& button) { return button.Default(); });
 }
 
 void TForm::SetActiveControl(TControl& control)

@@ -95,12 +95,17 @@ public:
     // For the face: Esc pressed in the window and not taken by the control that has the focus;
     // it presses the window's cancel button, if one is shown and enabled.
     void PeerCancelKey();
+    // For the face: Return pressed in the window and not taken by the control that has the
+    // focus; it presses the window's default button, if one is shown and enabled.
+    void PeerDefaultKey();
     // For the face: the window is now drawn at another scale (moved to a display of another
     // pixels per inch): the window font is made again, and every control placed again.
     void PeerScaleChanged();
 
 private:
     static void MakeNative(TControl& control);
+    // Clicks the first shown and enabled button the test picks, anywhere in the window.
+    void PressButtonWhere(bool (*picked)(const TButton&));
     // Shows the window if hidden; the control to focus after showing, or null. False when the
     // show handler hid it again.
     bool Reveal(bool& centre, TControl*& focus);

@@ -25,6 +25,7 @@ class TLabel;
 class TMemo;
 class TMenuItem;
 class TRadioButton;
+class TScrollBox;
 
 namespace face {
 
@@ -90,6 +91,14 @@ public:
 
 class FramePeer : public virtual ControlPeer {};
 
+// A sunken area whose controls stand in a column taller than it may be: a scroll bar and the
+// mouse wheel move them up and down, and the control that takes the focus is scrolled into view.
+class ScrollBoxPeer : public FramePeer {
+public:
+    // How tall the column of its controls is, in pixels; moves it back to its top.
+    virtual void SetContentHeight(int pixels) = 0;
+};
+
 class MenuPeer {
 public:
     virtual ~MenuPeer() = default;
@@ -134,6 +143,7 @@ std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form,
 std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
 // The platform's modal box: modal to the program's windows; once it closes, the window that was

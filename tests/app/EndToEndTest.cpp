@@ -450,6 +450,43 @@ TEST_F(EndToEndTest, AServersFileIsOpenedCheckedAndAddedToWithEveryOldByteKept)
     EXPECT_EQ(program->WaitForExit(20), 0);
 }
 
+// A server's admins.cfg beside its admin_groups.cfg: opened through the dialog, an admin described
+// and pressed, the groups window answered by keyboard alone (Down, Space, Return); the new section
+// names the group ticked, and every old byte is kept.
+TEST_F(EndToEndTest, AnAdminOfAdminsCfgIsGivenTheGroupTickedInTheGroupsWindow)
+{
+    const std::string old = "Admins\n{\n\t\"Old\"\n\t{\n\t\t\"auth\" \"steam\"\n\t\t\"identity\" "
+                            "\"STEAM_0:1:9\"\n\t\t\"flags\" \"z\"\n\t}\n}\n";
+    WriteFileBytes(folder.path() / "admins.cfg", old);
+    WriteFileBytes(folder.path() / "admin_groups.cfg",
+                   "\"Groups\"\n{\n\t\"Full\"\n\t{\n\t\t\"flags\" \"z\"\n\t}\n"
+                   "\t\"Moderators\"\n\t{\n\t\t\"flags\" \"bc\"\n\t}\n}\n");
+    Start();
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form";
+    OpenThroughTheDialog((folder.path() / "admins.cfg").string());
+
+    EnterAdmin(form, 1, "Брелк", "STEAM_0:1:42", "", {1});
+    const std::string caption = design::GroupsWindow.caption.In(Language::Russian);
+    Window groups = session->WaitForWindow(caption, WindowKind::Any);
+    ASSERT_NE(groups, 0u) << "no groups window\n" << session->DescribeWindows();
+    session->WaitForFocus(groups);
+    session->PressKey("Down");
+    session->PressKey("space");
+    session->PressReturn(groups);
+    ASSERT_TRUE(session->WaitUntilGone(caption, WindowKind::Any));
+    AnswerCompletionMessages();
+
+    const std::string kept = old.substr(0, old.rfind('}'));
+    EXPECT_EQ(ReadFileBytes(folder.path() / "admins.cfg"),
+              kept + "\t\"Брелк\"\n\t{\n\t\t\"auth\"\t\t\"steam\"\n\t\t\"identity\"\t\t\"STEAM_0:1:42\"\n"
+                     "\t\t\"group\"\t\t\"Moderators\"\n\t\t\"flags\"\t\t\"a\"\n\t}\n}\n");
+    EXPECT_FALSE(FileExists());
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(20), 0);
+}
+
 // A SteamID64 and a profile's address, pasted as Steam shows them, are put into the field as the
 // Steam ID SourceMod reads and said; the next press writes what the user then sees.
 TEST_F(EndToEndTest, WhatSteamShowsIsConvertedInTheFieldAndWrittenByTheNextPress)

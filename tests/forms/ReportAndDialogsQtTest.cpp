@@ -30,28 +30,7 @@ namespace velmarot {
 namespace {
 
 using testing::QtFormsTest;
-
-// Runs `act` once, from inside whatever modal loop comes next, as soon as `ready` holds; a
-// loop that never gets ready is ended by the stray-box guard, and the test fails on `acted`.
-class WhenReady {
-public:
-    WhenReady(std::function<bool()> ready, std::function<void()> act)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, ready = std::move(ready), act = std::move(act)] {
-            if (!ready())
-                return;
-            timer_.stop();
-            acted = true;
-            act();
-        });
-        timer_.start();
-    }
-    bool acted = false;
-
-private:
-    QTimer timer_;
-};
+using testing::WhenReady;
 
 // Typed as a person types it, one key per character, Cyrillic too (QTest's own typing takes only
 // ASCII).

@@ -2,6 +2,7 @@
 // way back from a widget to the control it is.
 #include "toolkit/qt/FramePeer.h"
 #include "toolkit/qt/Peers.h"
+#include "toolkit/qt/ScrollBoxPeer.h"
 
 namespace velmarot::qt {
 
@@ -25,10 +26,14 @@ TControl* ControlOf(const QWidget* widget)
 
 namespace {
 
-// A group box's widget, or the form's client area.
+// A group box's widget, a scroll box's column, or the form's client area.
 QWidget* PlaceIn(TForm& form, face::FramePeer* parent)
 {
-    return parent != nullptr ? WidgetOfPeer(*parent) : static_cast<FormWindow*>(WindowOf(form))->Client();
+    if (parent == nullptr)
+        return static_cast<FormWindow*>(WindowOf(form))->Client();
+    if (auto* scrolled = dynamic_cast<ScrollBoxPeer*>(parent))
+        return scrolled->Column();
+    return WidgetOfPeer(*parent);
 }
 
 // The widget knows its control, for the tests' and the screen reader's way back.
@@ -81,6 +86,11 @@ std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FrameP
 {
     auto* widget = new qt::FrameWidget(owner, PlaceIn(form, parent));
     return Tagged<FramePeer>(std::make_unique<qt::FramePeer>(widget, QPalette::WindowText), owner);
+}
+
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent)
+{
+    return Tagged<ScrollBoxPeer>(std::make_unique<qt::ScrollBoxPeer>(owner, PlaceIn(form, parent)), owner);
 }
 
 }  // namespace velmarot::face

@@ -132,6 +132,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         owner_.PeerCancelKey();
         return;
     }
+    // Return likewise presses its default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        owner_.PeerDefaultKey();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -105,6 +105,8 @@ Win32Peer* Container::PaintedAt(POINT at)
 LRESULT Container::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = true;
+    if (Scrolled(window, message, wParam))
+        return 0;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;

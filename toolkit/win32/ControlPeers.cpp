@@ -1,21 +1,34 @@
 // The Win32 face's control peers, one maker per kind, each in the container its parent gives.
 #include "toolkit/win32/FramePeer.h"
 #include "toolkit/win32/Peers.h"
+#include "toolkit/win32/ScrollBoxPeer.h"
 
 namespace velmarot::win32 {
 namespace {
 
-// A group box's window, or the form's client area.
+// A group box's window, a scroll box's, or the form's client area.
 Container& PlaceIn(TForm& form, face::FramePeer* parent)
 {
     if (parent == nullptr)
         return ClientOf(form);
+    if (auto* scrolled = dynamic_cast<ScrollBoxPeer*>(parent))
+        return *scrolled;
     auto& frame = dynamic_cast<FramePeer&>(*parent);
     frame.HoldWindows();
     return frame;
 }
 
 }  // namespace
+
+void KeepFocusInView()
+{
+    Win32Peer* focused = PeerOfWindow(GetFocus());
+    if (focused == nullptr)
+        return;
+    if (auto* box = dynamic_cast<ScrollBoxPeer*>(&focused->Place()))
+        box->ShowChild(focused->Where());
+}
+
 }  // namespace velmarot::win32
 
 namespace velmarot::face {
@@ -55,6 +68,11 @@ std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm&
 std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent)
 {
     return std::make_unique<win32::FramePeer>(owner, PlaceIn(form, parent));
+}
+
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent)
+{
+    return std::make_unique<win32::ScrollBoxPeer>(owner, PlaceIn(form, parent));
 }
 
 }  // namespace velmarot::face

@@ -45,7 +45,9 @@ bool HandledByTheToolkit(const MSG& message)
 
 }  // namespace
 
-void Deliver(MSG& message)
+namespace {
+
+void Dispatch(MSG& message)
 {
     if (HandledByTheToolkit(message))
         return;
@@ -54,6 +56,16 @@ void Deliver(MSG& message)
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+}  // namespace
+
+void Deliver(MSG& message)
+{
+    Dispatch(message);
+    // A key moved the focus, by Tab or an arrow: a control it went to out of sight comes into view.
+    if (message.message == WM_KEYDOWN)
+        KeepFocusInView();
 }
 
 }  // namespace velmarot::win32

@@ -115,6 +115,8 @@ public:
 
 protected:
     virtual void PaintBackground(HDC /*dc*/) {}
+    // A scroll bar's or the wheel's message, taken by a container that scrolls.
+    virtual bool Scrolled(HWND /*window*/, UINT /*message*/, WPARAM /*wParam*/) { return false; }
     // The painted control on top at a point of the window, or null.
     Win32Peer* PaintedAt(POINT at);
 
@@ -180,6 +182,9 @@ void SetPeerOfWindow(HWND window, Win32Peer* peer);
 
 // Whether the control's window is a push button.
 bool IsPushButtonWindow(HWND window);
+
+// Brings the focused control into view, where it lies in a scroll box.
+void KeepFocusInView();
 
 // One turn of the message loop for a message: the keyboard rules first, then the dialog
 // manager's navigation, then the window's own procedure.

@@ -246,6 +246,11 @@ public:
                 owner_.PeerCancelKey();
                 return 0;
             }
+            // Return, passed on the same way, presses its default button.
+            if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
+                owner_.PeerDefaultKey();
+                return 0;
+            }
             if (lParam == 0 && HIWORD(wParam) == 0) {
                 for (MenuCommand* command : commands_) {
                     if (command->Id() == LOWORD(wParam))
