@@ -430,18 +430,6 @@ private:
 
 }  // namespace
 
-std::string AdminOutcomeText(const ServerAdmin& admin)
-{
-    std::string text = std::string(ImmunityText) + std::to_string(admin.immunity) + ", ";
-    text += admin.flags.empty() ? std::string(NoFlagsText) : FlagsText + admin.flags;
-    if (!admin.groups.empty()) {
-        text += std::string(", ") + GroupsText;
-        for (std::size_t i = 0; i < admin.groups.size(); ++i)
-            text += (i ? ", " : "") + Quoted(admin.groups[i]);
-    }
-    text += std::string(", ") + (admin.hasPassword ? WithPasswordText : WithoutPasswordText);
-    return text;
-}
 
 AdminsCfgReading ReadAdminsCfg(std::string_view bytes, const ReadContext& context)
 {

@@ -51,7 +51,5 @@ struct AdminsCfgReading {
 
 AdminsCfgReading ReadAdminsCfg(std::string_view bytes, const ReadContext& context);
 
-// What the server ends up giving the admin: immunity, flags, groups, whether it has a password.
-std::string AdminOutcomeText(const ServerAdmin& admin);
 
 }  // namespace velmarot

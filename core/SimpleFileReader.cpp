@@ -562,7 +562,7 @@ private:
 
     static std::string Outcome(const Building& admin)
     {
-        return AdminSummary(admin.admin);
+        return AdminOutcomeText(admin.admin);
     }
 
     SimpleFileReading Finish()
@@ -577,18 +577,6 @@ private:
     }
 
 public:
-    static std::string AdminSummary(const ServerAdmin& admin)
-    {
-        std::string text = std::string(ImmunityText) + std::to_string(admin.immunity) + ", ";
-        text += admin.flags.empty() ? std::string(NoFlagsText) : FlagsText + admin.flags;
-        if (!admin.groups.empty()) {
-            text += std::string(", ") + GroupsText;
-            for (std::size_t i = 0; i < admin.groups.size(); ++i)
-                text += (i ? ", " : "") + Quoted(admin.groups[i]);
-        }
-        text += std::string(", ") + (admin.hasPassword ? WithPasswordText : WithoutPasswordText);
-        return text;
-    }
 
 private:
     std::string_view original_;
@@ -612,7 +600,7 @@ std::string AdminLineText(const ServerAdmin& admin)
         who = std::string(ByNameText) + Quoted(admin.identity);
         break;
     }
-    return who + ": " + Reader::AdminSummary(admin);
+    return who + ": " + AdminOutcomeText(admin);
 }
 
 }  // namespace
@@ -645,6 +633,19 @@ SimpleFileReading ReadSimpleFileForBoth(std::string_view bytes, const std::optio
                      [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
     linux.problems = std::move(problems);
     return linux;
+}
+
+std::string AdminOutcomeText(const ServerAdmin& admin)
+{
+    std::string text = std::string(ImmunityText) + std::to_string(admin.immunity) + ", ";
+    text += admin.flags.empty() ? std::string(NoFlagsText) : FlagsText + admin.flags;
+    if (!admin.groups.empty()) {
+        text += std::string(", ") + GroupsText;
+        for (std::size_t i = 0; i < admin.groups.size(); ++i)
+            text += (i ? ", " : "") + Quoted(admin.groups[i]);
+    }
+    text += std::string(", ") + (admin.hasPassword ? WithPasswordText : WithoutPasswordText);
+    return text;
 }
 
 std::string ReportText(const SimpleFileReading& reading)

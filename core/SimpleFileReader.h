@@ -60,6 +60,10 @@ SimpleFileReading ReadSimpleFile(std::string_view bytes, const ReadContext& cont
 // The Linux server's admins, and the problems of both systems: one only one of them has says so.
 SimpleFileReading ReadSimpleFileForBoth(std::string_view bytes, const std::optional<ServerGroups>& groups);
 
+// What an admin ends up with, as the reports say it: immunity, flags, groups, whether it has a
+// password.
+std::string AdminOutcomeText(const ServerAdmin& admin);
+
 // The check window's text: how many admins, the problems by line, then each admin on a line.
 std::string ReportText(const SimpleFileReading& reading);
 
