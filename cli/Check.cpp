@@ -2,7 +2,6 @@
 // each problem as FILE:LINE: text, the way a compiler and an editor's error list say them. A file
 // of the server's configs folder is checked with the folder's other admin files, as SourceMod
 // reads them all into one cache; a copy alone is checked on its own.
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "core/CliTexts.h"
 #include "core/FileCheck.h"
 #include "core/ServerCheck.h"
+#include "core/Paths.h"
 #include "core/ServerConfigs.h"
 #include "core/ServerFileReading.h"
 #include "core/SimpleFileReader.h"
@@ -24,12 +24,6 @@
 
 namespace velmarot::cli {
 namespace {
-
-#ifdef _WIN32
-constexpr char PathSeparators[] = "\\/";
-#else
-constexpr char PathSeparators[] = "/";
-#endif
 
 std::string FirstLine(const std::string& text)
 {
@@ -51,18 +45,11 @@ std::string BesideNotes(const std::vector<std::string>& notes)
     return text;
 }
 
-std::string NameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
-
 // The file's place as the user named the checked one: its folder as given, and the file's name,
 // so that an editor opens it from where the user stands.
 std::string BesideAsGiven(const std::string& givenPath, ServerFile file)
 {
-    const std::size_t separator = givenPath.find_last_of(PathSeparators);
-    const std::string folder = separator == std::string::npos ? std::string() : givenPath.substr(0, separator + 1);
-    return folder + ServerFileName(file);
+    return FolderOf(givenPath) + ServerFileName(file);
 }
 
 std::string ProblemLine(const std::string& file, const ReadProblem& p)
@@ -119,7 +106,7 @@ FolderCheck CheckAdminsCfgAlone(const std::string& bytes)
 // The configs folder the file is one of, read whole; nothing for a file checked on its own.
 std::optional<FolderFiles> FolderOfTheServer(const std::string& path, FileSystem& files)
 {
-    if (NameOf(path) == AdminGroupsName)
+    if (FileNameOf(path) == AdminGroupsName)
         return ReadServerFolder(path, files, ThisServerSystem);
     return ServersConfigsFolder(path, files, ThisServerSystem);
 }
@@ -149,7 +136,7 @@ int SayFolderCheck(const CheckRequest& request, const FolderCheck& check, FileSy
     const std::string& given = request.file;
     if (request.json) {
         // The object's keys are the scripts' contract; what the notes say goes aside.
-        const PlaceOfFile nameOf = [&](ServerFile f) { return alone ? NameOf(given) : ServerFileName(f); };
+        const PlaceOfFile nameOf = [&](ServerFile f) { return alone ? FileNameOf(given) : ServerFileName(f); };
         WriteOut(FolderAsJson(FullPathOf(given, files), check, nameOf));
         WriteError(BesideNotes(check.notes));
     } else {
@@ -176,7 +163,7 @@ int Check(const CheckRequest& request)
 
     const ServerFileReading checked = ReadWithFilesBeside(*file.bytes, request.file, files, ThisServerSystem);
     if (request.json) {
-        WriteOut(ReadingAsJson(FullPathOf(request.file, files), NameOf(request.file), checked.reading));
+        WriteOut(ReadingAsJson(FullPathOf(request.file, files), FileNameOf(request.file), checked.reading));
         WriteError(BesideNotes(checked.besideNotes));
     } else {
         WriteOut(PlainReport(request.file, checked));

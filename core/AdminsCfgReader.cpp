@@ -61,22 +61,6 @@ std::string ByteName(char c)
     return std::string("байт ") + Hex[byte >> 4] + Hex[byte & 0xF];
 }
 
-// What the value looks like written as a quoted SMC string.
-std::string Escaped(std::string_view value)
-{
-    std::string out;
-    for (const char c : value) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // Built by appends: the cross compiler's -O3 misreads a concatenation around a temporary as an overlap.
 std::string InQuotes(std::string_view text)
@@ -249,7 +233,7 @@ private:
         if (value.empty() || !IsWhitespace(value.back()))
             return;
         const std::string_view raw = RawLine(event.line);
-        if (raw.find(InQuotes(Escaped(value))) != std::string_view::npos || raw.find(InQuotes(value)) != std::string_view::npos)
+        if (raw.find(InQuotes(SmcEscaped(value))) != std::string_view::npos || raw.find(InQuotes(value)) != std::string_view::npos)
             return;
         const bool cr = value.back() == '\r';
         std::string shown = value;

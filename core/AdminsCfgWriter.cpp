@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/AdminsCfgReader.h"
+#include "core/SmcReader.h"
 #include "core/SteamId.h"
 #include "core/Texts.h"
 
@@ -28,18 +29,7 @@ const char* AuthName(AuthMethod method)
 // A quoted string with the escapes the server resolves; a backslash or quote in the text escaped.
 std::string QuotedValue(std::string_view text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
+    return "\"" + SmcEscaped(text) + "\"";
 }
 
 // Why SourceMod would not read the text back as it is, if so.

@@ -331,4 +331,20 @@ SmcReading ReadSmc(std::string_view bytes, ServerSystem system)
     return Parser(bytes, system).Run();
 }
 
+std::string SmcEscaped(std::string_view value)
+{
+    std::string out;
+    for (const char c : value) {
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace velmarot

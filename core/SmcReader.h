@@ -63,4 +63,8 @@ struct SmcReading {
 // the first line and elsewhere loses bytes in silence.
 SmcReading ReadSmc(std::string_view bytes, ServerSystem system);
 
+// The text as it is written inside a quoted string for the server to read it back exactly: a
+// line break, tab, CR, backslash or quote by its escape.
+std::string SmcEscaped(std::string_view value);
+
 }  // namespace velmarot
