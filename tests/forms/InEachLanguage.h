@@ -1,6 +1,6 @@
 // Tests that run once in each of the program's two languages: the language is chosen for the
-// program and for the form library before a test makes its windows, as the program chooses it
-// at start, and the one before is given back after.
+// program and for the form library, and the boxes' title set in it, before a test makes its
+// windows, as the program does at start; the one before is given back after.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/Language.h"
+#include "forms/Unit1.h"
+#include "toolkit/Application.h"
 #include "toolkit/Texts.h"
 
 namespace velmarot::testing {
@@ -25,6 +27,7 @@ private:
     {
         SetLanguage(language);
         texts::UseEnglish(language == Language::English);
+        Application.SetTitle(EntryFormCaption);
     }
     Language before_;
 };
