@@ -1,10 +1,13 @@
-// The commands as CLI11 declares them. CLI11 says its own errors in English, so each kind the
-// program can meet is said again in Russian, naming what the user typed; the checks CLI11 could
-// make itself in English (one kind of admin, a required argument) are made here instead.
+// The commands as CLI11 declares them, in the language --lang chooses or else the system's. CLI11
+// says its own errors in English of its own, so each kind the program can meet is said again in
+// the program's words, naming what the user typed; the checks CLI11 could make itself (one kind
+// of admin, a required argument) are made here instead.
 #include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +16,7 @@
 #include "cli/Console.h"
 #include "core/AdminFile.h"
 #include "core/CliTexts.h"
+#include "core/Language.h"
 
 namespace velmarot::cli {
 namespace {
@@ -25,11 +29,11 @@ std::size_t Columns(const std::string& text)
     }));
 }
 
-// CLI11's formatter with the words in Russian; it pads the option column by bytes, which
+// CLI11's formatter with the program's words; it pads the option column by bytes, which
 // leaves Cyrillic names out of line, so options are padded here by characters.
-class RussianFormatter : public CLI::Formatter {
+class HelpFormatter : public CLI::Formatter {
 public:
-    RussianFormatter()
+    HelpFormatter()
     {
         label("Usage", CliUsageLabel);
         label("OPTIONS", CliOptionsLabel);
@@ -54,11 +58,43 @@ private:
     static constexpr std::size_t HelpColumn = 24;
 };
 
+// The value after the last --lang, as "--lang en" or "--lang=en", read before any text is taken:
+// the help CLI11 keeps is made of texts in the language chosen.
+std::optional<std::string> LanguageAsked(const std::vector<std::string>& arguments)
+{
+    constexpr std::string_view Option = "--lang";
+    std::optional<std::string> asked;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == Option && i + 1 < arguments.size())
+            asked = arguments[i + 1];
+        else if (argument.starts_with(Option) && argument.substr(Option.size()).starts_with('='))
+            asked = std::string(argument.substr(Option.size() + 1));
+    }
+    return asked;
+}
+
+std::optional<Language> LanguageNamed(const std::string& name)
+{
+    if (name == "ru")
+        return Language::Russian;
+    if (name == "en")
+        return Language::English;
+    return std::nullopt;
+}
+
+// Every command takes --lang as well, so that it may stand anywhere on the line.
+void DeclareLanguage(CLI::App& command, std::string& language)
+{
+    command.add_option("--lang", language, CliLanguageOption)->type_name("ru|en")->group(CliOptionsGroup);
+}
+
 struct Requests {
     CheckRequest check{AdminFileName};
     AddRequest add;
     std::string steamId;
     bool steamIdGiven = false;
+    std::string language;
 };
 
 void DeclareCheck(CLI::App& app, Requests& requests)
@@ -76,13 +112,13 @@ void DeclareAdd(CLI::App& app, Requests& requests)
     CLI::App* command = app.add_subcommand("add", AddDescription);
     command->footer(AddDetails);
     command->add_option("--steam", add.steam, SteamOption)->type_name("ID");
-    command->add_option("--ip", add.ip, IpOption)->type_name("АДРЕС");
-    command->add_option("--name", add.name, NameOption)->type_name("НИК");
-    command->add_option("--nick", add.nick, NickOption)->type_name("НИК");
+    command->add_option("--ip", add.ip, IpOption)->type_name(CliAddressLabel);
+    command->add_option("--name", add.name, NameOption)->type_name(CliNickLabel);
+    command->add_option("--nick", add.nick, NickOption)->type_name(CliNickLabel);
     // One name after each --group, so that the file after the last one stays the file.
-    command->add_option("--group", add.groups, GroupOption)->type_name("ГРУППА")->allow_extra_args(false);
+    command->add_option("--group", add.groups, GroupOption)->type_name(CliGroupLabel)->allow_extra_args(false);
     command->add_option("--immunity", add.immunity, ImmunityOption)->type_name(CliNumberLabel);
-    command->add_option("--flags", add.flags, FlagsOption)->type_name("БУКВЫ");
+    command->add_option("--flags", add.flags, FlagsOption)->type_name(CliLettersLabel);
     command->add_flag("--replace", add.replace, ReplaceOption);
     command->add_flag("--dry-run", add.dryRun, DryRunOption);
     command->add_option("FILE", add.file, FileArgument)->type_name("");
@@ -113,7 +149,7 @@ std::string OptionIn(const std::string& message)
     return message;
 }
 
-std::string RussianParseError(const CLI::ParseError& error)
+std::string ParseErrorText(const CLI::ParseError& error)
 {
     const std::string message = error.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&error))
@@ -149,8 +185,16 @@ int RunChosen(const CLI::App& app, const Requests& requests)
 
 int Run(const std::vector<std::string>& arguments)
 {
+    if (const std::optional<std::string> asked = LanguageAsked(arguments)) {
+        const std::optional<Language> language = LanguageNamed(*asked);
+        if (!language) {
+            SayError(UnknownLanguageText(*asked));
+            return Unusable;
+        }
+        SetLanguage(*language);
+    }
     CLI::App app(CliDescription, ProgramName);
-    app.formatter(std::make_shared<RussianFormatter>());
+    app.formatter(std::make_shared<HelpFormatter>());
     app.footer(CliFooter);
     app.option_defaults()->group(CliOptionsGroup);
     app.set_help_flag("-h,--help", CliHelpOption)->group(CliOptionsGroup);
@@ -161,8 +205,10 @@ int Run(const std::vector<std::string>& arguments)
     DeclareCheck(app, requests);
     DeclareAdd(app, requests);
     DeclareConvert(app, requests);
+    DeclareLanguage(app, requests.language);
     for (CLI::App* command : app.get_subcommands({})) {
         command->group(CliCommandsGroup);
+        DeclareLanguage(*command, requests.language);
         command->set_help_flag("-h,--help", CliHelpOption)->group(CliOptionsGroup);
     }
 
@@ -176,7 +222,7 @@ int Run(const std::vector<std::string>& arguments)
         WriteOut(Version());
         return Done;
     } catch (const CLI::ParseError& error) {
-        SayError(RussianParseError(error));
+        SayError(ParseErrorText(error));
         return Unusable;
     }
     return RunChosen(app, requests);

@@ -48,7 +48,7 @@ bool IsBlankOrComment(std::string_view line)
 
 std::string Quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    return InQuotes(std::string(text));
 }
 
 // A byte as a problem names it: a printable one itself, any other by its code.
@@ -58,7 +58,7 @@ std::string ByteName(char c)
     if (byte > 0x20 && byte < 0x7F)
         return Quoted(std::string(1, c));
     constexpr char Hex[] = "0123456789ABCDEF";
-    return std::string("байт ") + Hex[byte >> 4] + Hex[byte & 0xF];
+    return ByteWord + std::string{Hex[byte >> 4], Hex[byte & 0xF]};
 }
 
 

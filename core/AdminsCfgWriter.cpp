@@ -33,7 +33,7 @@ std::string QuotedValue(std::string_view text)
 }
 
 // Why SourceMod would not read the text back as it is, if so.
-std::optional<std::string> TextRefusal(const char* what, const std::string& text, bool cut)
+std::optional<std::string> TextRefusal(const std::string& what, const std::string& text, bool cut)
 {
     if (text.find('\0') != std::string::npos)
         return CfgFieldNulRefusal(what);

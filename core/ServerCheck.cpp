@@ -16,7 +16,7 @@ using AdminKey = std::pair<AuthMethod, std::string>;
 
 std::string Quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    return InQuotes(std::string(text));
 }
 
 std::string MergedFlags(const std::string& flags, const std::string& added)

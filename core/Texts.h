@@ -591,6 +591,10 @@ inline std::string ServerFileSyntaxErrorText(const std::string& fileName, std::s
 // What the check finds in admins.cfg, where the server takes much in silence.
 inline std::string AdminsGluedToBraceProblem(const std::string& glued)
 {
+    if (InEnglish())
+        return InQuotes(glued) + " has no space before the brace: SourceMod reads the section's name past the "
+               "brace, finds no section Admins and loads not one admin from the file, writing nothing to its log. "
+               "Put a space or a line break before " + InQuotes("{") + ".";
     return "«" + glued + "» без пробела перед скобкой: SourceMod читает имя раздела дальше скобки, не находит "
            "раздела Admins и не загружает из файла ни одного админа, ничего не записав в журнал. "
            "Поставьте пробел или перенос строки перед «{».";
@@ -598,28 +602,43 @@ inline std::string AdminsGluedToBraceProblem(const std::string& glued)
 
 inline std::string NotAdminsSectionProblem(const std::string& name)
 {
+    if (InEnglish())
+        return "SourceMod skips the section " + InQuotes(name) + " with all it holds: it reads admins only from "
+               "the section \"Admins\" (capitals and small letters differ).";
     return "Раздел «" + name + "» SourceMod пропустит со всем содержимым: админов он читает только из "
            "раздела \"Admins\" (большие и маленькие буквы различаются).";
 }
 
 inline std::string NestedInAdminProblem(const std::string& name)
 {
+    if (InEnglish())
+        return "SourceMod skips the section " + InQuotes(name) + " inside an admin with all it holds.";
     return "Раздел «" + name + "» внутри админа SourceMod пропустит со всем содержимым.";
 }
 
 inline std::string PairInsideAdminsProblem(const std::string& key)
 {
+    if (InEnglish())
+        return "The key " + InQuotes(key) + " stands right in the section Admins, outside any admin: SourceMod "
+               "skips it.";
     return "Ключ «" + key + "» стоит прямо в разделе Admins, вне админа: SourceMod его пропустит.";
 }
 
 inline std::string UnknownAdminKeyProblem(const std::string& key)
 {
+    if (InEnglish())
+        return "SourceMod does not know the key " + InQuotes(key) + " and skips it. An admin's keys are auth, "
+               "identity, password, group, flags, immunity, in small letters.";
     return "Ключа «" + key + "» SourceMod не знает и пропустит его. Ключи админа: auth, identity, "
            "password, group, flags, immunity, маленькими буквами.";
 }
 
 inline std::string ValueGluedToBraceProblem(const std::string& key, const std::string& glued)
 {
+    if (InEnglish())
+        return "The value " + InQuotes(glued) + " of the key " + InQuotes(key) + " has no quotes and touches "
+               "the brace: SourceMod reads it past the brace, to the end of the file, and the admin gets other "
+               "than what is written. Put the value in quotes and move the brace to a line of its own.";
     return "Значение «" + glued + "» ключа «" + key + "» без кавычек вплотную к скобке: SourceMod "
            "читает его дальше скобки, до конца файла, и админ получит не то, что написано. "
            "Возьмите значение в кавычки и перенесите скобку на свою строку.";
@@ -628,6 +647,11 @@ inline std::string ValueGluedToBraceProblem(const std::string& key, const std::s
 // `cr`: the tail is the CR of a CR LF line, which only a Linux server keeps.
 inline std::string UnquotedValueTailProblem(const std::string& key, const std::string& value, bool cr)
 {
+    if (InEnglish())
+        return "The value of the key " + InQuotes(key) + " has no quotes after a quoted key: SourceMod takes it "
+               "to the end of the line, " + (cr ? std::string("with the CR byte of a CR LF line end (on a Linux server)")
+                                                 : std::string("with the spaces after it")) +
+               ", and gets other than " + InQuotes(value) + ". Put the value in quotes: \"" + value + "\".";
     return "Значение ключа «" + key + "» без кавычек после ключа в кавычках: SourceMod берёт его до конца "
            "строки, " + (cr ? std::string("с байтом CR от конца строки CR LF (на сервере Linux)")
                             : std::string("с пробелами после него")) +
@@ -636,18 +660,29 @@ inline std::string UnquotedValueTailProblem(const std::string& key, const std::s
 
 inline std::string UnknownAdminGroupProblem(const std::string& group)
 {
+    if (InEnglish())
+        return "admin_groups.cfg has no group " + InQuotes(group) + ": SourceMod skips it, and the admin is not "
+               "in it. Check the group's name: capitals and small letters differ.";
     return "Группы «" + group + "» нет в admin_groups.cfg: SourceMod её пропустит, админ в неё не войдёт. "
            "Проверьте имя группы: большие и маленькие буквы различаются.";
 }
 
 inline std::string AdminWithoutAuthOrIdentityProblem(const std::string& name)
 {
+    if (InEnglish())
+        return "The admin " + InQuotes(name) + " has no auth or identity: SourceMod does not make him. Both keys "
+               "are needed, for example \"auth\" \"steam\" and \"identity\" \"STEAM_0:1:234567\".";
     return "У админа «" + name + "» нет auth или identity: SourceMod его не создаст. Нужны оба ключа, "
            "например \"auth\" \"steam\" и \"identity\" \"STEAM_0:1:234567\".";
 }
 
 inline std::string RepeatedAdminSectionProblem(int firstLine, const std::string& outcome)
 {
+    if (InEnglish())
+        return "This admin is already in line " + std::to_string(firstLine) +
+               ": SourceMod merges the sections into one admin (the first name stays, the flags and groups add "
+               "up, the greater immunity wins, the password comes from the last section, and a section without "
+               "a password erases it). The result: " + outcome + ".";
     return "Этот админ уже есть в строке " + std::to_string(firstLine) +
            ": SourceMod сложит разделы в одного админа (имя остаётся первое, флаги и группы добавляются, "
            "иммунитет берётся больший, пароль — из последнего раздела, и раздел без пароля его стирает). "
@@ -656,17 +691,26 @@ inline std::string RepeatedAdminSectionProblem(int firstLine, const std::string&
 
 inline std::string ImmunityNotNumberProblem(const std::string& written)
 {
+    if (InEnglish())
+        return "The immunity " + InQuotes(written) + " is not a number: SourceMod reads 0. Write a number from 0 "
+               "to 99.";
     return "Иммунитет «" + written + "» — не число: SourceMod прочтёт 0. Пишите число от 0 до 99.";
 }
 
 inline std::string ImmunityIgnoredProblem(const std::string& written)
 {
+    if (InEnglish())
+        return "SourceMod skips the immunity " + InQuotes(written) + " in admins.cfg: the number is negative or "
+               "not below 2147483648 (admins_simple.ini would take it). Write a number from 0 to 99.";
     return "Иммунитет «" + written + "» в admins.cfg SourceMod пропустит: число отрицательное или не "
            "меньше 2147483648 (admins_simple.ini такое число принял бы). Пишите число от 0 до 99.";
 }
 
 inline std::string AddressWithMarkProblem(const std::string& written)
 {
+    if (InEnglish())
+        return InQuotes(written) + ": in admins.cfg an IP address is written without " + InQuotes("!") +
+               ", and with it SourceMod matches no player. Write " + written.substr(1) + ".";
     return "«" + written + "»: в admins.cfg IP-адрес пишется без «!», а с ним SourceMod не совпадёт "
            "ни с одним игроком. Напишите " + written.substr(1) + ".";
 }
@@ -675,6 +719,13 @@ inline std::string AddressWithMarkProblem(const std::string& written)
 inline std::string AdminsCfgSyntaxErrorProblem(const std::string& serverMessage,
                                                const std::optional<std::string>& admin, int adminLine)
 {
+    if (InEnglish()) {
+        std::string text = "A parse error (SourceMod says: " + InQuotes(serverMessage) +
+                           "): here SourceMod stops reading admins.cfg, and every admin after this place is lost";
+        if (admin)
+            text += ", the admin " + InQuotes(*admin) + " of line " + std::to_string(adminLine) + " too";
+        return text + ". It still reads admins_simple.ini.";
+    }
     std::string text = "Ошибка разбора (SourceMod пишет: «" + serverMessage +
                        "»): здесь SourceMod перестаёт читать admins.cfg, и все админы после этого места теряются";
     if (admin)
@@ -684,14 +735,40 @@ inline std::string AdminsCfgSyntaxErrorProblem(const std::string& serverMessage,
 
 inline std::string IgnoredAfterBindFailureProblem(int failedLine)
 {
+    if (InEnglish())
+        return "SourceMod skips this admin in silence: before him, in line " + std::to_string(failedLine) +
+               ", is an admin it could not make, and after that SourceMod reads no admin of the file.";
     return "SourceMod пропустит этого админа молча: перед ним, в строке " + std::to_string(failedLine) +
            ", админ, которого не удалось создать, и после такого SourceMod не читает ни одного админа файла.";
+}
+
+// The admins a failed bind takes with it, as the problem lists them.
+inline std::string LostAdminsText(const std::vector<std::string>& lost)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        text += (i ? ", " : "") + InQuotes(lost[i]);
+    return text;
 }
 
 // `authTail`: the auth ends in a blank or CR; `lost`: the admins after it the server then ignores.
 inline std::string BindFailureProblem(const std::string& auth, const std::string& identity, bool methodKnown,
                                       bool authTail, const std::vector<std::string>& lost)
 {
+    if (InEnglish()) {
+        std::string text = "SourceMod cannot bind the auth " + InQuotes(auth) + " to the identity " +
+                           InQuotes(identity) + ": ";
+        if (authTail)
+            text += "the auth ends in a needless space or CR (a value without quotes). ";
+        else if (!methodKnown)
+            text += "an auth is only steam, ip or name, in small letters. ";
+        else
+            text += "it does not recognise this Steam ID (write STEAM_0:1:234567, [U:1:469135] or a SteamID64). ";
+        if (lost.empty())
+            return text + "The admin is not made.";
+        return text + "Through a fault of SourceMod this admin is not made, and every admin after him in the file "
+                      "is lost in silence (" + std::to_string(lost.size()) + "): " + LostAdminsText(lost) + ".";
+    }
     std::string text = "SourceMod не сможет привязать auth «" + auth + "» к identity «" + identity + "»: ";
     if (authTail)
         text += "в auth лишний пробел или CR в конце (значение без кавычек). ";
@@ -701,15 +778,15 @@ inline std::string BindFailureProblem(const std::string& auth, const std::string
         text += "такого Steam ID он не узнаёт (пишите STEAM_0:1:234567, [U:1:469135] или SteamID64). ";
     if (lost.empty())
         return text + "Админ не создастся.";
-    text += "Из-за ошибки SourceMod этот админ не создастся, и все админы после него в файле пропадут молча (" +
-            std::to_string(lost.size()) + "): ";
-    for (std::size_t i = 0; i < lost.size(); ++i)
-        text += (i ? ", «" : "«") + lost[i] + "»";
-    return text + ".";
+    return text + "Из-за ошибки SourceMod этот админ не создастся, и все админы после него в файле пропадут молча (" +
+           std::to_string(lost.size()) + "): " + LostAdminsText(lost) + ".";
 }
 
 inline std::string NameAdminWithoutPasswordProblem(const std::string& name)
 {
+    if (InEnglish())
+        return "The admin by nick " + InQuotes(name) + " has no password: SourceMod gives him no rights and kicks "
+               "from the server anyone who takes this nick. Add \"password\" and set PassInfoVar in core.cfg.";
     return "Админ по нику «" + name + "» без пароля: SourceMod не даст ему прав и выкинет с сервера любого, кто "
            "возьмёт этот ник. Добавьте \"password\" и задайте PassInfoVar в core.cfg.";
 }
@@ -717,16 +794,26 @@ inline std::string NameAdminWithoutPasswordProblem(const std::string& name)
 // The check of a whole configs folder.
 inline std::string ServerFileMissingText(const std::string& fileName)
 {
+    if (InEnglish())
+        return "The folder has no file " + fileName + ".";
     return "Файла " + fileName + " в папке нет.";
 }
 
 inline std::string ImmunityGroupNotFoundProblem(const std::string& group, const std::string& named)
 {
+    if (InEnglish())
+        return "The immunity of the group " + InQuotes(group) + " names the group " + InQuotes(named) +
+               ", which does not exist: SourceMod skips it.";
     return "Иммунитет группы «" + group + "» ссылается на группу «" + named + "», а её нет: SourceMod это пропустит.";
 }
 
 inline std::string AlsoInAdminsCfgProblem(int adminsCfgLine, const std::string& outcome)
 {
+    if (InEnglish())
+        return "This admin is in admins.cfg too (line " + std::to_string(adminsCfgLine) +
+               "): SourceMod makes one of them (the flags and groups add up, the immunity number in this file "
+               "replaces the earlier one, the password in the third field replaces the earlier one). The result: " +
+               outcome + ".";
     return "Этот админ есть и в admins.cfg (строка " + std::to_string(adminsCfgLine) +
            "): SourceMod сделает из них одного (флаги и группы добавляются, иммунитет из числа в этом файле "
            "заменяет прежний, пароль из третьего поля заменяет прежний). Итог: " + outcome + ".";
@@ -734,24 +821,34 @@ inline std::string AlsoInAdminsCfgProblem(int adminsCfgLine, const std::string& 
 
 inline std::string FolderProblemsFoundText(std::size_t problems)
 {
+    if (InEnglish()) {
+        if (problems == 0)
+            return "Nothing wrong with the files.";
+        return "Problems with the files: " + std::to_string(problems) + ".";
+    }
     if (problems == 0)
         return "Замечаний к файлам нет.";
     return "Замечаний к файлам: " + std::to_string(problems) + ".";
 }
 
+inline constexpr Text LineWord{", строка ", ", line "};
+inline constexpr Text LinesWord{", строки ", ", lines "};
+
 inline std::string FileProblemLineText(const std::string& fileName, int line, const std::string& text)
 {
-    return line > 0 ? fileName + ", строка " + std::to_string(line) + ": " + text : fileName + ": " + text;
+    return line > 0 ? fileName + LineWord + std::to_string(line) + ": " + text : fileName + ": " + text;
 }
 
 inline std::string FlagsWithGroupsText(const std::string& flags)
 {
+    if (InEnglish())
+        return "; with the groups, the flags " + flags;
     return "; с группами флаги " + flags;
 }
 
 inline std::string LinesText(const std::string& fileName, const std::vector<int>& lines)
 {
-    std::string text = fileName + (lines.size() == 1 ? ", строка " : ", строки ");
+    std::string text = fileName + (lines.size() == 1 ? LineWord : LinesWord);
     for (std::size_t i = 0; i < lines.size(); ++i)
         text += (i ? ", " : "") + std::to_string(lines[i]);
     return text;
@@ -769,50 +866,71 @@ inline std::string AdminSourcesText(const std::vector<int>& adminsCfgLines, cons
 }
 
 // Why an admin is not added to admins.cfg.
-inline constexpr char CfgNameField[] = "Ник";
-inline constexpr char CfgIdentityField[] = "Steam ID, IP-адрес или ник игрока";
-inline constexpr char CfgPasswordField[] = "Пароль";
-inline constexpr char CfgGroupField[] = "Имя группы";
-inline constexpr char CfgNameEmptyRefusal[] = "Введите ник админа: им называется его раздел в admins.cfg.";
-inline constexpr char CfgIdentityEmptyRefusal[] = "Введите Steam ID, IP-адрес или ник игрока.";
-inline constexpr char CfgFlagsRefusal[] = "SourceMod знает не все эти флаги. Флаги — это буквы от a до t и z.";
-inline constexpr char CfgNotReadBackRefusal[] =
-    "Записанного так админа SourceMod прочёл бы не таким, как он введён, поэтому файл не изменён.";
+inline constexpr Text CfgNameField{"Ник", "The nick"};
+inline constexpr Text CfgIdentityField{"Steam ID, IP-адрес или ник игрока", "The Steam ID, IP address or player's nick"};
+inline constexpr Text CfgPasswordField{"Пароль", "The password"};
+inline constexpr Text CfgGroupField{"Имя группы", "The group's name"};
+inline constexpr Text CfgNameEmptyRefusal{"Введите ник админа: им называется его раздел в admins.cfg.",
+                                          "Enter the admin's nick: it names his section in admins.cfg."};
+inline constexpr Text CfgIdentityEmptyRefusal{"Введите Steam ID, IP-адрес или ник игрока.",
+                                              "Enter the Steam ID, IP address or player's nick."};
+inline constexpr Text CfgFlagsRefusal{"SourceMod знает не все эти флаги. Флаги — это буквы от a до t и z.",
+                                      "SourceMod does not know all these flags. The flags are the letters a to t and z."};
+inline constexpr Text CfgNotReadBackRefusal{
+    "Записанного так админа SourceMod прочёл бы не таким, как он введён, поэтому файл не изменён.",
+    "SourceMod would read an admin written so other than as he is entered, so the file is not changed."};
 
 inline std::string CfgFieldNulRefusal(const std::string& field)
 {
+    if (InEnglish())
+        return field + " holds a zero byte, where SourceMod cuts the text. Remove it.";
     return field + ": в нём нулевой байт, на нём SourceMod обрежет текст. Уберите его.";
 }
 
 inline std::string CfgFieldCtrlZRefusal(const std::string& field)
 {
+    if (InEnglish())
+        return field + " holds the byte Ctrl-Z, where a Windows server takes the file for ended. Remove it.";
     return field + ": в нём байт Ctrl-Z, на нём сервер Windows считает файл законченным. Уберите его.";
 }
 
 inline std::string CfgFieldBackslashEndRefusal(const std::string& field)
 {
+    if (InEnglish())
+        return field + " ends in a backslash " + InQuotes("\\") + ": in admins.cfg SourceMod takes the quote after "
+               "it for part of the text, and the file breaks. Remove it or write something after it.";
     return field + " кончается обратной косой чертой «\\»: в admins.cfg SourceMod примет кавычку за ней за часть "
            "текста, и файл сломается. Уберите её или допишите что-нибудь после неё.";
 }
 
 inline std::string CfgFieldTooLongRefusal(const std::string& field)
 {
+    if (InEnglish())
+        return field + " is longer than 63 bytes: SourceMod will not read all of it. Shorten it.";
     return field + " длиннее 63 байт: SourceMod прочтёт его не полностью. Сократите его.";
 }
 
 inline std::string CfgGroupTwiceRefusal(const std::string& group)
 {
+    if (InEnglish())
+        return "The group " + InQuotes(group) + " is chosen twice.";
     return "Группа «" + group + "» выбрана дважды.";
 }
 
 inline std::string CfgSyntaxErrorRefusal(int line)
 {
+    if (InEnglish())
+        return "admins.cfg has a parse error in line " + std::to_string(line) +
+               ": SourceMod will not read the file as far as the new admin. Fix it first.";
     return "В admins.cfg ошибка разбора в строке " + std::to_string(line) +
            ": SourceMod не дочитает файл до нового админа. Сначала исправьте её.";
 }
 
 inline std::string CfgBindFailureRefusal(int line)
 {
+    if (InEnglish())
+        return "In line " + std::to_string(line) + " of admins.cfg is an admin SourceMod cannot make, and it "
+               "skips every admin after him: the new admin would be lost too. Fix him first.";
     return "В admins.cfg в строке " + std::to_string(line) +
            " админ, которого SourceMod не сможет создать, и всех админов после него он пропускает: новый "
            "админ тоже пропал бы. Сначала исправьте его.";
@@ -820,6 +938,9 @@ inline std::string CfgBindFailureRefusal(int line)
 
 inline std::string CfgSameIdentityRefusal(int line)
 {
+    if (InEnglish())
+        return "This admin is already in admins.cfg, in line " + std::to_string(line) +
+               ": SourceMod would merge the sections, and the admin would not be the one entered. Change him there.";
     return "Этот админ уже есть в admins.cfg, в строке " + std::to_string(line) +
            ": SourceMod сложил бы разделы, и вышел бы не тот админ, что введён. Измените его там.";
 }
@@ -827,12 +948,18 @@ inline std::string CfgSameIdentityRefusal(int line)
 // A file the program only reads, chosen as the file to write; `name` as its folder shows it.
 inline std::string GroupsFileNotTargetMessage(const std::string& name)
 {
+    if (InEnglish())
+        return "The program does not write to " + name + ": it holds the admins' groups, not the admins. "
+               "Choose admins.cfg or admins_simple.ini.";
     return "В файл " + name + " программа не пишет: в нём группы админов, а не сами админы. "
            "Выберите admins.cfg или admins_simple.ini.";
 }
 
 inline std::string CoreCfgNotTargetMessage(const std::string& name)
 {
+    if (InEnglish())
+        return "The program does not write to " + name + ": it holds SourceMod's own settings. "
+               "Choose admins.cfg or admins_simple.ini.";
     return "В файл " + name + " программа не пишет: в нём настройки самого SourceMod. "
            "Выберите admins.cfg или admins_simple.ini.";
 }

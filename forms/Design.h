@@ -47,8 +47,8 @@ inline constexpr Text PlansText{
     "- Поддержка admins.cfg файла                           "
     "- \"Разукрасить\" программу :)                            "
     "- Возможность полной настройки SourceMod ",
-    "- admins.cfg file support                              "
-    "- \"Colour up\" the program :)                            "
+    "- admins.cfg file support                                        "
+    "- \"Colour up\" the program :)                                        "
     "- Full control of SourceMod's settings "};
 
 inline constexpr Control EntryControls[] = {

@@ -150,8 +150,26 @@ void TLabel::FitToText()
         return;
     }
     const Box at = Recorded().Bounds();
+    const int left = DesignBounds() ? Parent().Scaled(*DesignBounds()).left : at.left;
     const TSize size = Recorded().CaptionSize();
-    Recorded().SetBounds({at.left, at.top, size.width, size.height});
+    Recorded().SetBounds({LeftBeforeField(left, size.width), at.top, size.width, size.height});
+}
+
+// A label that names the field to its right on its row ends before that field however long its
+// caption: one longer than the design made room for (another language's) grows to the left.
+int TLabel::LeftBeforeField(int left, int width) const
+{
+    if (focusControl_ == nullptr || &focusControl_->Parent() != &Parent() || !DesignBounds()
+        || !focusControl_->DesignBounds())
+        return left;
+    const Box label = *DesignBounds();
+    const Box field = *focusControl_->DesignBounds();
+    const bool onItsRow = field.top < label.top + label.height && label.top < field.top + field.height;
+    if (!onItsRow || field.left < label.left + label.width)
+        return left;
+    constexpr int Spacing = 2;  // design pixels between the text and the field
+    const int end = Parent().Scaled({field.left - Spacing, field.top, Spacing, field.height}).left;
+    return std::max(0, std::min(left, end - width));
 }
 
 void TLabel::Relayout()

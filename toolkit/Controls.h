@@ -70,6 +70,7 @@ public:
 
     // Design pixels, scaled by the form; Bounds is in the running window's pixels.
     void SetDesignBounds(const Box& design);
+    const std::optional<Box>& DesignBounds() const { return design_; }
     // Wider than the design where the caption needs it, at every scale.
     void WidenToCaption();
     Box Bounds() const;
@@ -147,6 +148,7 @@ protected:
 
 private:
     void FitToText();
+    int LeftBeforeField(int left, int width) const;
 
     Sizing sizing_;
     bool linkLook_ = false;

@@ -28,6 +28,7 @@ struct Pair {
 
     const char* c_str() const { return InEnglish() ? english : russian; }
     operator std::string() const { return c_str(); }
+    friend std::string operator+(const Pair& text, const std::string& tail) { return text.c_str() + tail; }
 };
 
 // The control inside a masked edit, named for what a press will do, with the key that presses
@@ -57,8 +58,10 @@ inline std::string NotAnInteger(const std::string& text)
 }
 
 // The platform's dialog for opening a file failed to open.
-inline constexpr char OpenDialogFailed[] = "Не удалось открыть окно выбора файла: ошибка ";
+inline constexpr Pair OpenDialogFailed{"Не удалось открыть окно выбора файла: ошибка ",
+                                       "Could not open the window for choosing a file: error "};
 // The platform has no question box with buttons of the program's own.
-inline constexpr char QuestionNotShown[] = "Не удалось задать вопрос: системная ошибка ";
+inline constexpr Pair QuestionNotShown{"Не удалось задать вопрос: системная ошибка ",
+                                       "Could not ask the question: system error "};
 
 }  // namespace velmarot::texts

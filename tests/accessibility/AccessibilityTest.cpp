@@ -2,16 +2,19 @@
 // reads it on each face: the role, the name (what the design shows on screen, or what the
 // program puts there), and whether it is checked, focusable or a password.
 // The same table runs against the Qt face (Qt's accessibility interface) and the Win32 face
-// (oleacc, under Wine).
+// (oleacc, under Wine), in each of the program's two languages.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../forms/InEachLanguage.h"
 #include "BothWindows.h"
 #include "ScreenReader.h"
+#include "core/Texts.h"
 #include "forms/Design.h"
+#include "toolkit/Texts.h"
 
 namespace velmarot::testing {
 namespace {
@@ -37,7 +40,7 @@ std::string Designed(const design::Window& window, std::string_view control)
 std::string Count(std::string_view control) { return Designed(design::CountDialog, control); }
 std::string Entry(std::string_view control) { return Designed(design::EntryForm, control); }
 
-class AccessibilityTest : public BothWindowsTest {
+class AccessibilityTest : public InEachLanguage<BothWindowsTest> {
 protected:
     static void ExpectHeard(const std::vector<Row>& rows)
     {
@@ -51,7 +54,7 @@ protected:
 
 };
 
-TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
+TEST_P(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
 {
     form2->Show();
     ASSERT_TRUE(WaitUntilActive(*form2));
@@ -68,18 +71,18 @@ TEST_F(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
                         });
 }
 
-TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
+TEST_P(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
 {
     ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton3);
     ClickOn(*form1->CheckBox[16]);
     std::vector<Row> rows = {
         {"Label1", form1->Label1, {Label, Entry("Label1"), false, false, false}},
-        {"Label2", form1->Label2, {Label, "Пароль", false, false, false}},
+        {"Label2", form1->Label2, {Label, PasswordCaption, false, false, false}},
         {"Label3", form1->Label3, {Label, Entry("Label3"), false, false, false}},
         {"Label6", form1->Label6, {Label, Entry("Label6"), false, false, false}},
         {"Edit1", form1->Edit1, {Text, Entry("Label1"), false, true, false}},
-        {"Edit2", form1->Edit2, {Text, "Пароль", false, true, true}},
+        {"Edit2", form1->Edit2, {Text, PasswordCaption, false, true, true}},
         {"Edit3", form1->Edit3, {Text, Entry("GroupBox2"), false, true, false}},
         {"RadioGroup1", form1->RadioGroup1, {Group, Entry("RadioGroup1"), false, false, false}},
         {"RadioButton1", form1->RadioButton1, {Radio, Entry("RadioButton1"), false, true, false}},
@@ -90,15 +93,16 @@ TEST_F(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
     for (int n = 1; n <= CheckBoxCount; ++n)
         rows.push_back({"CheckBox" + std::to_string(n), form1->CheckBox[static_cast<std::size_t>(n)], {Check, Entry("CheckBox" + std::to_string(n)), n == 16, true, false}});
     ExpectHeard(rows);
+    EXPECT_EQ(Hear(*form1->Button1)->name, English() ? "Generate!" : "Сгенерировать!");
 
     // The identity's name follows its label's caption.
     ClickOn(*form1->RadioButton2);
-    EXPECT_EQ(Hear(*form1->Edit2)->name, "IP адрес");
+    EXPECT_EQ(Hear(*form1->Edit2)->name, English() ? "IP address" : "IP адрес");
     EXPECT_FALSE(Hear(*form1->Edit2)->password);
 }
 
 // The eye in the password field says what a press will do, and only the password field has one.
-TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswordHasOne)
+TEST_P(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswordHasOne)
 {
     ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton1);
@@ -113,8 +117,8 @@ TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswo
     EXPECT_EQ(HearValue(*form1->Edit2).find("secret"), std::string::npos) << "a screen reader reads the password";
     // A button that never keeps the focus, checked while the text is shown, with the key that
     // presses it from the field said by name and as its shortcut.
-    const Heard toShow{Button, "Показать пароль (Alt+F8)", false, false, false, "Alt+F8"};
-    const Heard toHide{Button, "Скрыть пароль (Alt+F8)", true, false, false, "Alt+F8"};
+    const Heard toShow{Button, English() ? "Show password (Alt+F8)" : "Показать пароль (Alt+F8)", false, false, false, "Alt+F8"};
+    const Heard toHide{Button, English() ? "Hide password (Alt+F8)" : "Скрыть пароль (Alt+F8)", true, false, false, "Alt+F8"};
     EXPECT_EQ(HearReveal(*form1->Edit2), toShow);
     PressReveal(*form1->Edit2);
     EXPECT_EQ(HearReveal(*form1->Edit2), toHide);
@@ -126,6 +130,8 @@ TEST_F(AccessibilityTest, TheRevealControlIsNamedForWhatItWillDoAndOnlyThePasswo
     EXPECT_EQ(HearReveal(*form1->Edit2), toShow);
     EXPECT_TRUE(Hear(*form1->Edit2)->password);
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(AccessibilityTest);
 
 }  // namespace
 }  // namespace velmarot::testing

@@ -1,6 +1,7 @@
 // The count dialog through real input, on whichever face the build has: no choice, a choice
 // handed over, the return by "Заново!", its focus and the close request.
 #include "FormsFixture.h"
+#include "InEachLanguage.h"
 
 namespace velmarot {
 namespace {
@@ -11,24 +12,28 @@ using testing::FormsTest;
 using testing::ModalAnswerer;
 using testing::Notice;
 
-class CountDialogTest : public FormsTest {
+class CountDialogTest : public testing::InEachLanguage<FormsTest> {
 protected:
     TRadioButton& Count(int n) { return *form2->RadioButton[static_cast<std::size_t>(n)]; }
-    const testing::SeenBox chooseACount = Notice("Выберите количество админов!");
+    // Made in the test's language, which is chosen after the fixture is made.
+    static testing::SeenBox ChooseACount()
+    {
+        return Notice(English() ? "Choose how many admins!" : "Выберите количество админов!");
+    }
 };
 
-TEST_F(CountDialogTest, NextWithNothingChosenAsksForACountAndChangesNothing)
+TEST_P(CountDialogTest, NextWithNothingChosenAsksForACountAndChangesNothing)
 {
     ModalAnswerer answerer;
     ClickOn(*form2->Button1);
-    EXPECT_EQ(answerer.seen, std::vector{chooseACount});
+    EXPECT_EQ(answerer.seen, std::vector{ChooseACount()});
     EXPECT_TRUE(form2->Visible());
     EXPECT_FALSE(form1->Visible());
     EXPECT_EQ(form1->Label8->Caption(), "");
     EXPECT_EQ(Unit2::ChosenAdminCount, 0);
 }
 
-TEST_F(CountDialogTest, ChosenCountIsHandedToTheEntryFormBeforeTheDialogHides)
+TEST_P(CountDialogTest, ChosenCountIsHandedToTheEntryFormBeforeTheDialogHides)
 {
     bool entryShownWhenHiding = false;
     const TNotifyEvent formHide = form2->OnHide;
@@ -49,7 +54,7 @@ TEST_F(CountDialogTest, ChosenCountIsHandedToTheEntryFormBeforeTheDialogHides)
         EXPECT_FALSE(Count(n).Checked()) << n;
 }
 
-TEST_F(CountDialogTest, LastCheckedCountHolds)
+TEST_P(CountDialogTest, LastCheckedCountHolds)
 {
     ClickOn(Count(2));
     ClickOn(Count(5));
@@ -58,7 +63,7 @@ TEST_F(CountDialogTest, LastCheckedCountHolds)
     EXPECT_EQ(form1->Label8->Caption(), "5");
 }
 
-TEST_F(CountDialogTest, AfterRestartNothingIsChosenThoughTheOldCountRemains)
+TEST_P(CountDialogTest, AfterRestartNothingIsChosenThoughTheOldCountRemains)
 {
     ModalAnswerer answerer;
     StartRun(2);
@@ -67,11 +72,11 @@ TEST_F(CountDialogTest, AfterRestartNothingIsChosenThoughTheOldCountRemains)
     EXPECT_FALSE(form1->Visible());
     EXPECT_EQ(Unit2::ChosenAdminCount, 2);
     ClickOn(*form2->Button1);
-    EXPECT_EQ(answerer.seen, std::vector{chooseACount});
+    EXPECT_EQ(answerer.seen, std::vector{ChooseACount()});
     EXPECT_FALSE(form1->Visible());
 }
 
-TEST_F(CountDialogTest, FocusStartsOnNextAndTabReachesOnlyTheCheckedCount)
+TEST_P(CountDialogTest, FocusStartsOnNextAndTabReachesOnlyTheCheckedCount)
 {
     ASSERT_TRUE(testing::WaitUntilActive(*form2));
     EXPECT_EQ(testing::FocusedControl(), form2->Button1);
@@ -82,7 +87,7 @@ TEST_F(CountDialogTest, FocusStartsOnNextAndTabReachesOnlyTheCheckedCount)
     EXPECT_EQ(testing::PressTab(), form2->Button1);
 }
 
-TEST_F(CountDialogTest, ArrowKeysPickACountWithoutTheMouse)
+TEST_P(CountDialogTest, ArrowKeysPickACountWithoutTheMouse)
 {
     ModalAnswerer answerer;
     ASSERT_TRUE(testing::WaitUntilActive(*form2));
@@ -98,7 +103,7 @@ TEST_F(CountDialogTest, ArrowKeysPickACountWithoutTheMouse)
 
 // "Заново!" by the mouse or from the keyboard: the dialog comes back with the keyboard on its
 // first count, nothing checked, so the first arrow key already picks a count.
-TEST_F(CountDialogTest, AfterRestartTheKeyboardIsOnTheFirstCountAndAnArrowPicks)
+TEST_P(CountDialogTest, AfterRestartTheKeyboardIsOnTheFirstCountAndAnArrowPicks)
 {
     const struct {
         const char* way;
@@ -129,20 +134,22 @@ TEST_F(CountDialogTest, AfterRestartTheKeyboardIsOnTheFirstCountAndAnArrowPicks)
     }
 }
 
-TEST_F(CountDialogTest, CloseRequestToTheDialogEndsTheProgramWithOrWithoutAChoice)
+TEST_P(CountDialogTest, CloseRequestToTheDialogEndsTheProgramWithOrWithoutAChoice)
 {
     ClickOn(Count(1));
     testing::RequestClose(*form2);
     EXPECT_TRUE(Application.Terminated());
 }
 
-TEST_F(CountDialogTest, CloseRequestToTheHiddenMainWindowEndsTheProgramToo)
+TEST_P(CountDialogTest, CloseRequestToTheHiddenMainWindowEndsTheProgramToo)
 {
     StartRun(2);  // as the task bar's close command reaches the main window behind the entry form
     ASSERT_FALSE(form2->Visible());
     testing::RequestClose(*form2);
     EXPECT_TRUE(Application.Terminated());
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(CountDialogTest);
 
 }  // namespace
 }  // namespace velmarot

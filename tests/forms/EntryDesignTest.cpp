@@ -1,6 +1,7 @@
 // Both windows as their design data has them, checked on the built windows: parents, places,
 // sizes, captions and visibility at creation at scale 1 and the boxes at larger scales; and what
-// the data leaves out: fonts, Tab order, initial focus and accessible names.
+// the data leaves out: fonts, Tab order, initial focus and accessible names; in each of the
+// program's two languages, where the captions are all else alike in length.
 #include <QAbstractButton>
 #include <QAction>
 #include <QAccessible>
@@ -14,10 +15,16 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <array>
+#include <cmath>
+#include <string_view>
+
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
+#include "InEachLanguage.h"
 #include "QtFormsFixture.h"
+#include "core/Texts.h"
 #include "forms/BuiltDesign.h"
 #include "forms/Design.h"
 #include "forms/Settings.h"
@@ -28,6 +35,7 @@ namespace velmarot {
 namespace {
 
 using testing::ClickOn;
+using testing::InEachLanguage;
 using testing::QtFormsTest;
 using testing::PressTab;
 
@@ -71,7 +79,7 @@ void Collect(TWinControl& container, std::vector<TControl*>& all)
     }
 }
 
-class EntryDesignTest : public QtFormsTest {
+class EntryDesignTest : public InEachLanguage<QtFormsTest> {
 protected:
     TControl* Named(const char* name)
     {
@@ -110,7 +118,7 @@ void ExpectStandsAsDesigned(const TForm& form, QWidget* w, const design::Control
     }
 }
 
-TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
+TEST_P(EntryDesignTest, EveryControlStandsAsDesigned)
 {
     ASSERT_DOUBLE_EQ(form1->Scale(), 1.0);
     for (const design::Control& row : design::EntryControls) {
@@ -131,9 +139,53 @@ TEST_F(EntryDesignTest, EveryControlStandsAsDesigned)
     }
 }
 
+// The controls of a built design, each at its place in the window's client area.
+struct PlacedWidget {
+    std::string name;
+    QWidget* widget;
+    QRect box;
+};
+
+std::vector<PlacedWidget> Placed(const BuiltDesign& made, const design::Window& window, QWidget* client)
+{
+    std::vector<PlacedWidget> all;
+    for (const design::Control& row : window.controls) {
+        if (std::string_view(row.name) == "Label8")  // never shown
+            continue;
+        QWidget* w = qt::WidgetOf(*made.Get<TControl>(row.name));
+        all.push_back({row.name, w, QRect(w->mapTo(client, QPoint(0, 0)), w->size())});
+    }
+    return all;
+}
+
+// No control past the window's edge, none over another (the link lies over the words of the
+// sentence that holds it), and whatever lies on a frame lies wholly within it: every control as
+// if all were shown at once, as they are for an admin with a password.
+void ExpectApart(const std::vector<PlacedWidget>& all, QWidget* client, double scale)
+{
+    const int shared = static_cast<int>(std::ceil(scale)) + 1;
+    const auto isFrame = [](const PlacedWidget& p) { return qobject_cast<QGroupBox*>(p.widget) != nullptr; };
+    for (const PlacedWidget& p : all) {
+        SCOPED_TRACE(p.name);
+        EXPECT_TRUE(client->rect().contains(p.box)) << "past the window's edge";
+        for (const PlacedWidget& q : all) {
+            if (&p == &q || !p.box.adjusted(shared, shared, -shared, -shared).intersects(q.box))
+                continue;
+            if (isFrame(q)) {
+                EXPECT_TRUE(q.box.contains(p.box) || (isFrame(p) && p.box.contains(q.box)))
+                    << "crosses the edge of " << q.name;
+            } else if (!isFrame(p)) {
+                const bool link = (p.name == "Label7" && q.name == "Label4") || (p.name == "Label4" && q.name == "Label7");
+                EXPECT_TRUE(link) << "lies over " << q.name;
+            }
+        }
+    }
+}
+
 // What the data cannot say by itself: the window its boxes make on a larger font, as on a screen
-// at 150 % and 200 %. Every box grows with the form's scale, and each caption still fits.
-TEST_F(EntryDesignTest, AtEachScaleEveryControlStandsInItsScaledBox)
+// at 150 % and 200 %. Every box grows with the form's scale, each caption still fits, and no
+// control comes over another.
+TEST_P(EntryDesignTest, AtEachScaleEveryControlStandsInItsScaledBox)
 {
     double previous = 0;
     for (double scale : {1.0, 1.5, 2.0}) {
@@ -143,6 +195,9 @@ TEST_F(EntryDesignTest, AtEachScaleEveryControlStandsInItsScaledBox)
         font.Height = static_cast<int>(11 * scale);
         sized.SetWindowFont(font);
         const BuiltDesign made(sized, design::EntryForm, "dedication");
+        // Each label names its field, as on the entry form.
+        made.Get<TLabel>("Label1")->SetFocusControl(*made.Get<TEdit>("Edit1"));
+        made.Get<TLabel>("Label2")->SetFocusControl(*made.Get<TEdit>("Edit2"));
         sized.SetClientSize(design::EntryForm.client.width, design::EntryForm.client.height);
         sized.Show();
         EXPECT_GT(sized.Scale(), previous);
@@ -158,10 +213,17 @@ TEST_F(EntryDesignTest, AtEachScaleEveryControlStandsInItsScaledBox)
                 EXPECT_LT(needed, w->width()) << CaptionOf(w).toStdString();
             }
         }
+        // The identity's label says what the mode asks for.
+        QWidget* client = qt::WidgetOf(*made.Get<TControl>("Button1"))->parentWidget();
+        for (const Text& identity : {SteamIdCaption, IpAddressCaption, PasswordCaption}) {
+            SCOPED_TRACE(identity.str());
+            made.Get<TLabel>("Label2")->SetCaption(identity);
+            ExpectApart(Placed(made, design::EntryForm, client), client, sized.Scale());
+        }
     }
 }
 
-TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
+TEST_P(EntryDesignTest, ControlsAreStackedInCreationOrder)
 {
     // Qt stacks siblings in the order of its children: later ones on top.
     std::vector<std::string> names;
@@ -177,7 +239,7 @@ TEST_F(EntryDesignTest, ControlsAreStackedInCreationOrder)
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
+TEST_P(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
     QMainWindow* window = Window(form1);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::EntryForm.caption.c_str()));
@@ -191,9 +253,9 @@ TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
     EXPECT_EQ(static_cast<QLineEdit*>(W(form1->Edit3))->maxLength(), 2);
     // The menu bar's commands, left to right, each a command of its own and no submenu.
     const std::vector<std::pair<TMenuItem*, QString>> commands = {
-        {form1->N1, QStringLiteral("Заново!")},
-        {form1->N2, QStringLiteral("Открыть файл…")},
-        {form1->N3, QStringLiteral("Проверить файл")},
+        {form1->N1, English() ? QStringLiteral("Start over!") : QStringLiteral("Заново!")},
+        {form1->N2, English() ? QStringLiteral("Open file…") : QStringLiteral("Открыть файл…")},
+        {form1->N3, English() ? QStringLiteral("Check file") : QStringLiteral("Проверить файл")},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(commands.size()));
@@ -205,7 +267,7 @@ TEST_F(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
     }
 }
 
-TEST_F(EntryDesignTest, FontsOfTheLinkAndTheGenerateButton)
+TEST_P(EntryDesignTest, FontsOfTheLinkAndTheGenerateButton)
 {
     QWidget* button = W(form1->Button1);
     EXPECT_EQ(button->font().pixelSize(), 27);
@@ -222,7 +284,7 @@ TEST_F(EntryDesignTest, FontsOfTheLinkAndTheGenerateButton)
 
 // Every character of both captions of the big button comes from the one face that stands in
 // for "Comic Sans MS", and each caption fits the button at every scale.
-TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFit)
+TEST_P(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFit)
 {
     StartRun(2);
     const QFont font = qt::QtFont(GenerateButtonFont());
@@ -232,7 +294,9 @@ TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFi
     const QRawFont raw = QRawFont::fromFont(font);
     ASSERT_TRUE(raw.isValid());
     EXPECT_EQ(raw.familyName(), family);
-    for (const char* caption : {"След. админ!", "Сгенерировать!"}) {
+    const Language language = GetParam();
+    const std::initializer_list<const char*> captions = {NextAdminCaption.In(language), LastAdminCaption.In(language)};
+    for (const char* caption : captions) {
         for (char32_t c : QString::fromUtf8(caption).toUcs4()) {
             if (c != U' ') {
                 EXPECT_TRUE(raw.supportsCharacter(c)) << caption << " U+" << std::hex << unsigned(c);
@@ -247,7 +311,7 @@ TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFi
         windowFont.Height = static_cast<int>(11 * scale);
         sized.SetWindowFont(windowFont);
         Designer d(sized);
-        TButton* big = d.Button(sized, "big", design::Find(design::EntryForm, "Button1").box, "Сгенерировать!");
+        TButton* big = d.Button(sized, "big", design::Find(design::EntryForm, "Button1").box, LastAdminCaption);
         big->SetFont([&] {
             TFont f = GenerateButtonFont();
             f.Height = static_cast<int>(27 * scale);
@@ -255,7 +319,7 @@ TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFi
         }());
         sized.SetClientSize(design::EntryForm.client.width, design::EntryForm.client.height);
         sized.Show();
-        for (const char* caption : {"След. админ!", "Сгенерировать!"}) {
+        for (const char* caption : captions) {
             big->SetCaption(caption);
             auto* widget = static_cast<QPushButton*>(W(big));
             const int needed = QFontMetrics(widget->font()).horizontalAdvance(widget->text());
@@ -264,11 +328,14 @@ TEST_F(EntryDesignTest, GenerateButtonsCaptionsAreDrawnInOneHandwrittenFaceAndFi
     }
 }
 
-// The lines a word-wrapped label breaks its caption into.
+// The lines a word-wrapped label breaks its caption into, a line feed breaking one as the label
+// breaks it.
 QStringList WrappedLines(const TLabel* control)
 {
     const auto* label = static_cast<const QLabel*>(qt::WidgetOf(*control));
-    QTextLayout layout(label->text(), label->font());
+    QString text = label->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -276,41 +343,66 @@ QStringList WrappedLines(const TLabel* control)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label->width());
-        lines << label->text().mid(line.textStart(), line.textLength());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
     return lines;
 }
 
-TEST_F(EntryDesignTest, FixedLabelsKeepTheirLines)
+// The fixed labels' words as each language has them: the sentence after the dedication, and
+// the start of each planned feature's line.
+struct FixedWords {
+    const char* sentenceEnd;
+    std::array<const char*, 3> plans;
+};
+
+const FixedWords& FixedWordsIn(Language language)
 {
+    static const FixedWords russian{"Программа генерирует файл admins_simple.ini",
+                                    {"- Поддержка admins.cfg файла", "- \"Разукрасить\" программу :)",
+                                     "- Возможность полной настройки"}};
+    static const FixedWords english{"It generates the admins_simple.ini file",
+                                    {"- admins.cfg file support", "- \"Colour up\" the program :)",
+                                     "- Full control of SourceMod's settings"}};
+    return language == Language::English ? english : russian;
+}
+
+TEST_P(EntryDesignTest, FixedLabelsKeepTheirLines)
+{
+    const FixedWords& words = FixedWordsIn(GetParam());
     const QStringList dedication = WrappedLines(form1->Label4);
     ASSERT_EQ(dedication.size(), 3) << dedication.join('|').toStdString();
     EXPECT_TRUE(dedication[1].startsWith(QString::fromUtf8(settings::SiteName)));
-    EXPECT_TRUE(QString::fromStdString(form1->Label4->Caption()).endsWith("Программа генерирует файл admins_simple.ini"));
+    EXPECT_TRUE(QString::fromStdString(form1->Label4->Caption()).endsWith(QString::fromUtf8(words.sentenceEnd)));
     EXPECT_EQ(form1->Label7->Caption(), settings::SiteName);
 
     const auto* plansLabel = static_cast<QLabel*>(W(form1->Label5));
-    EXPECT_EQ(plansLabel->text().size(), 152);
+    EXPECT_EQ(plansLabel->text().size(), English() ? 172 : 152);
     EXPECT_EQ(plansLabel->textFormat(), Qt::PlainText);
     // Each planned feature begins a line; a stand-in face wider than the designed one may wrap
     // the longest onto one more line, which the label's height still holds.
     const QStringList plans = WrappedLines(form1->Label5);
     ASSERT_GE(plans.size(), 3) << plans.join('|').toStdString();
     EXPECT_LE(plans.size() * QFontMetrics(plansLabel->font()).height(), plansLabel->height());
-    EXPECT_TRUE(plans[0].startsWith("- Поддержка admins.cfg файла"));
-    EXPECT_TRUE(plans[1].startsWith("- \"Разукрасить\" программу :)"));
-    EXPECT_TRUE(plans[2].startsWith("- Возможность полной настройки"));
+    // A line that does not begin a feature continues the one before it.
+    std::size_t feature = 0;
+    for (const QString& line : plans) {
+        if (feature < words.plans.size() && line.startsWith(QString::fromUtf8(words.plans[feature])))
+            ++feature;
+        else
+            EXPECT_FALSE(line.startsWith("- ")) << line.toStdString();
+    }
+    EXPECT_EQ(feature, words.plans.size()) << plans.join('|').toStdString();
 }
 
-TEST_F(EntryDesignTest, Label8StaysHiddenWhateverItsCaption)
+TEST_P(EntryDesignTest, Label8StaysHiddenWhateverItsCaption)
 {
     StartRun(4);
     EXPECT_EQ(form1->Label8->Caption(), "4");
     EXPECT_FALSE(W(form1->Label8)->isVisible());
 }
 
-TEST_F(EntryDesignTest, FocusStartsOnTheButtonAndTabVisitsTheShownControlsInOrder)
+TEST_P(EntryDesignTest, FocusStartsOnTheButtonAndTabVisitsTheShownControlsInOrder)
 {
     StartRun(2);
     ASSERT_TRUE(testing::WaitUntilActive(*form1));
@@ -333,26 +425,37 @@ TEST_F(EntryDesignTest, FocusStartsOnTheButtonAndTabVisitsTheShownControlsInOrde
         EXPECT_EQ(PressTab(), next) << next->Name();
 }
 
-TEST_F(EntryDesignTest, EveryReachableControlHasAnAccessibleName)
+TEST_P(EntryDesignTest, EveryReachableControlHasAnAccessibleName)
 {
     StartRun(1);
     ClickOn(*form1->RadioButton2);
     const auto name = [](TControl* c) {
-        return QAccessible::queryAccessibleInterface(qt::WidgetOf(*c))->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(qt::WidgetOf(*c))->text(QAccessible::Name).toStdString();
     };
-    EXPECT_EQ(name(form1->Edit1), QStringLiteral("Ник админа"));
-    EXPECT_EQ(name(form1->Edit2), QStringLiteral("IP адрес"));
-    EXPECT_EQ(name(form1->Edit3), QStringLiteral("Иммунитет"));
-    EXPECT_EQ(name(form1->RadioButton2), QStringLiteral("по IP-адресу"));
-    EXPECT_EQ(name(&Flag(16)), QStringLiteral("Все привилегии"));
-    EXPECT_EQ(name(form1->Button1), QStringLiteral("Сгенерировать!"));
-    EXPECT_EQ(name(form1->Label7), QString::fromUtf8(settings::SiteName));
+    struct Named {
+        TControl* control;
+        const char* russian;
+        const char* english;
+    };
+    const std::vector<Named> rows = {
+        {form1->Edit1, "Ник админа", "Admin nick"},
+        {form1->Edit2, "IP адрес", "IP address"},
+        {form1->Edit3, "Иммунитет", "Immunity"},
+        {form1->RadioButton2, "по IP-адресу", "by IP address"},
+        {&Flag(16), "Все привилегии", "All privileges"},
+        {form1->Button1, "Сгенерировать!", "Generate!"},
+        {form1->Label7, settings::SiteName, settings::SiteName},
+    };
+    for (const Named& row : rows) {
+        SCOPED_TRACE(row.control->Name());
+        EXPECT_EQ(name(row.control), English() ? row.english : row.russian);
+    }
 }
 
 // The count dialog's window as the design has it.
-class CountDialogDesignTest : public QtFormsTest {};
+class CountDialogDesignTest : public InEachLanguage<QtFormsTest> {};
 
-TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
+TEST_P(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
 {
     QMainWindow* window = Window(form2);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::CountDialog.caption.c_str()));
@@ -383,6 +486,9 @@ TEST_F(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhe
     })) << "no scroll bars on a window smaller than its contents";
     EXPECT_EQ(form2->Button1->Bounds(), design::Find(design::CountDialog, "Button1").box);
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(EntryDesignTest);
+VELMAROT_IN_BOTH_LANGUAGES(CountDialogDesignTest);
 
 }  // namespace
 }  // namespace velmarot

@@ -1,7 +1,8 @@
 // The entry form through real input, on whichever face the build has: the shared entry
 // scenarios run by a person at the real windows, and what only the real windows show: the
 // binding of names to controls, the password's eye, the pasted immunity, whole runs writing the
-// file, the errors, the restart's file and the native controls made on first showing.
+// file, the errors, the restart's file and the native controls made on first showing; these in
+// each of the program's two languages, the file the same in both.
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 
 #include "EntryScenarios.h"
 #include "FormsFixture.h"
+#include "InEachLanguage.h"
 #include "ScreenReader.h"
 #include "core/Texts.h"
 #include "forms/EntryViewBinding.h"
@@ -28,7 +30,51 @@ using testing::PressKey;
 using testing::ReadFileBytes;
 using testing::TypeInto;
 
-class EntryFormTest : public FormsTest {};
+class EntryFormTest : public testing::InEachLanguage<FormsTest> {};
+
+// What the entry form says in each language, as a user reads it.
+struct EntryWords {
+    const char* nextAdmin;
+    const char* lastAdmin;
+    const char* generated;  // before the file's full path
+    const char* whereAndServer;
+    const char* enterData;
+    const char* quotes;
+    const char* immunity;
+    const char* isFolder;
+    const char* oldAdmins;
+};
+
+const EntryWords& WordsIn(Language language)
+{
+    static const EntryWords russian{
+        "След. админ!",
+        "Сгенерировать!",
+        "Файл admins_simple.ini сгенерирован!\n",
+        "Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
+        "Сервер прочтёт файл при следующей смене карты или сразу по команде "
+        "sm_reloadadmins в консоли сервера (админу в игре для этой команды нужен флаг d).",
+        "Введите данные!",
+        "Поля не должны содержать кавычки и управляющие символы!",
+        "Иммунитет — это число от 0 до 99!",
+        "Не удалось записать файл admins_simple.ini: это папка",
+        "В файле уже есть админы",
+    };
+    static const EntryWords english{
+        "Next admin!",
+        "Generate!",
+        "The file admins_simple.ini is generated!\n",
+        "Put it in the folder Server/cstrike/addons/sourcemod/configs/\n"
+        "The server reads the file at the next map change, or at once on the command sm_reloadadmins in "
+        "the server's console (an admin in the game needs the flag d for that command).",
+        "Enter the data!",
+        "The fields must not hold quotes or control characters!",
+        "Immunity is a number from 0 to 99!",
+        "Could not write the file admins_simple.ini: it is a folder",
+        "The file already has admins",
+    };
+    return language == Language::English ? english : russian;
+}
 
 // A person at the real windows: clicks, typing and the menu through the face's own input, and
 // what is read back is what the controls themselves hold and show.
@@ -141,12 +187,14 @@ TEST_P(EntryFormScenario, RunsThroughTheRealWindows)
     GetParam().run(user);
 }
 
+VELMAROT_IN_BOTH_LANGUAGES(EntryFormTest);
+
 INSTANTIATE_TEST_SUITE_P(Entry, EntryFormScenario, ::testing::ValuesIn(testing::EntryScenarios()),
                          testing::EntryScenarioName{});
 
 // The one map between the logic's names and the design's controls: each handler's sender is
 // found as the control the logic means, and a control the logic never speaks of has no name.
-TEST_F(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeansIt)
+TEST_P(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeansIt)
 {
     const FormEntryView view(*form1);
     const struct {
@@ -179,7 +227,7 @@ TEST_F(EntryFormTest, TheBindingNamesEachControlTheLogicSpeaksOfAsTheDesignMeans
 
 // The eye lies in the password field: pressed while the sample is still there, it wipes the
 // sample as a click in the field does, so what is typed next is the whole password written.
-TEST_F(EntryFormTest, PressingTheEyeOverTheSamplePasswordWipesItAsAClickInTheFieldDoes)
+TEST_P(EntryFormTest, PressingTheEyeOverTheSamplePasswordWipesItAsAClickInTheFieldDoes)
 {
     ModalAnswerer answerer;
     StartRun(1);
@@ -202,7 +250,7 @@ TEST_F(EntryFormTest, PressingTheEyeOverTheSamplePasswordWipesItAsAClickInTheFie
 
 // From the keyboard alone: Alt+F8 in the password field shows the text and masks it again, and
 // typing goes on in the field, the menu bar untouched by the Alt; a field with no eye ignores it.
-TEST_F(EntryFormTest, TheEyesKeyShowsAndMasksThePasswordFromTheField)
+TEST_P(EntryFormTest, TheEyesKeyShowsAndMasksThePasswordFromTheField)
 {
     StartRun(1);
     ClickOn(*form1->RadioButton3);
@@ -223,7 +271,7 @@ TEST_F(EntryFormTest, TheEyesKeyShowsAndMasksThePasswordFromTheField)
     EXPECT_TRUE(testing::Hear(*form1->Edit2)->password);
 }
 
-TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
+TEST_P(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
 {
     ModalAnswerer answerer;
     StartRun(1);
@@ -232,23 +280,24 @@ TEST_F(EntryFormTest, PastedImmunityIsCappedButOnlyDigitsAreWritten)
     ASSERT_EQ(form1->Edit3->Text(), "1z");
     ClickOn(*form1->Button1);
     ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0], ErrorBox("Иммунитет — это число от 0 до 99!"));
+    EXPECT_EQ(answerer.seen[0], ErrorBox(WordsIn(GetParam()).immunity));
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
 
-TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
+TEST_P(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
 {
+    const EntryWords& words = WordsIn(GetParam());
     ModalAnswerer answerer;
     StartRun(3);
     DescribeAdmin(form1->RadioButton1, "Brelk", "STEAM_0:1:234567", "99", {16});
     ClickOn(*form1->Button1);
-    EXPECT_EQ(form1->Button1->Caption(), "След. админ!");
+    EXPECT_EQ(form1->Button1->Caption(), words.nextAdmin);
     EXPECT_FALSE(form1->GroupBox1->Showing());
 
     DescribeAdmin(form1->RadioButton2, "Brelk", "192.168.1.2", "50", {2, 3, 4, 5, 6, 7});
     ClickOn(*form1->Button1);
-    EXPECT_EQ(form1->Button1->Caption(), "Сгенерировать!");
+    EXPECT_EQ(form1->Button1->Caption(), words.lastAdmin);
     EXPECT_TRUE(answerer.seen.empty());
 
     DescribeAdmin(form1->RadioButton3, "Брелк", "GoRRi7aX", "10", {1, 2, 11});
@@ -262,14 +311,11 @@ TEST_F(EntryFormTest, RunOfThreeAdminsInThreeModesWritesTheFile)
     // The password admin's notice, whose words the core's tests hold, then the completion.
     EXPECT_EQ(answerer.seen,
               (std::vector{Notice(PasswordNotice(std::nullopt, "GoRRi7aX")),
-                           Notice("Файл admins_simple.ini сгенерирован!\n" + where),
-                           Notice("Поместите его в папку Server/cstrike/addons/sourcemod/configs/\n"
-                                  "Сервер прочтёт файл при следующей смене карты или сразу по команде "
-                                  "sm_reloadadmins в консоли сервера (админу в игре для этой команды нужен флаг d).")}));
+                           Notice(words.generated + where), Notice(words.whereAndServer)}));
     EXPECT_FALSE(form1->Button1->Enabled());
 }
 
-TEST_F(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
+TEST_P(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
 {
     ModalAnswerer answerer;
     StartRun(2);
@@ -281,23 +327,23 @@ TEST_F(EntryFormTest, InputErrorsAppearInAnErrorBoxAndChangeNothing)
     TypeInto(*form1->Edit2, "pw");
     ClickOn(Flag(1));
     ClickOn(*form1->Button1);
-    EXPECT_EQ(answerer.seen, (std::vector{ErrorBox("Введите данные!"),
-                                          ErrorBox("Поля не должны содержать кавычки и управляющие символы!")}));
+    const EntryWords& words = WordsIn(GetParam());
+    EXPECT_EQ(answerer.seen, (std::vector{ErrorBox(words.enterData), ErrorBox(words.quotes)}));
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_EQ(form1->Edit1->Text(), "Bo\"b");
     EXPECT_TRUE(form1->GroupBox1->Showing());
     EXPECT_TRUE(ReadFileBytes("admins_simple.ini").empty());
 }
 
-// The reason is said in Russian in the error box, and the admin stays for another try.
-TEST_F(EntryFormTest, AFileThatCannotBeWrittenIsSaidInRussianAndTheRetryWrites)
+// The reason is said in the program's language in the error box, and the admin stays for another try.
+TEST_P(EntryFormTest, AFileThatCannotBeWrittenIsSaidInTheProgramsLanguageAndTheRetryWrites)
 {
     ModalAnswerer answerer;
     std::filesystem::create_directory("admins_simple.ini");
     StartRun(1);
     DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
     ClickOn(*form1->Button1);
-    EXPECT_EQ(answerer.seen, std::vector{ErrorBox("Не удалось записать файл admins_simple.ini: это папка")});
+    EXPECT_EQ(answerer.seen, std::vector{ErrorBox(WordsIn(GetParam()).isFolder)});
     EXPECT_EQ(state().AdminsWritten, 0);
     EXPECT_TRUE(form1->GroupBox1->Showing());
 
@@ -307,7 +353,7 @@ TEST_F(EntryFormTest, AFileThatCannotBeWrittenIsSaidInRussianAndTheRetryWrites)
     EXPECT_FALSE(form1->Button1->Enabled());
 }
 
-TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesAndTheNextRunAsksBeforeItWrites)
+TEST_P(EntryFormTest, RestartKeepsTheWrittenLinesAndTheNextRunAsksBeforeItWrites)
 {
     ModalAnswerer answerer;
     StartRun(3);
@@ -326,14 +372,14 @@ TEST_F(EntryFormTest, RestartKeepsTheWrittenLinesAndTheNextRunAsksBeforeItWrites
     DescribeAdmin(form1->RadioButton1, "x", "STEAM_0:0:2", "", {3});
     ClickOn(*form1->Button1);
     ASSERT_FALSE(answerer.seen.empty());
-    EXPECT_EQ(answerer.seen[0].title, "В файле уже есть админы");
+    EXPECT_EQ(answerer.seen[0].title, WordsIn(GetParam()).oldAdmins);
     EXPECT_EQ(answerer.seen[0].buttonCount, 3);
     EXPECT_EQ(ReadFileBytes("admins_simple.ini"), "\"!10.0.0.1\" \"a\"\r\n\"STEAM_0:0:2\" \"c\"\r\n");
 }
 
 // The entry form's native controls wait until it is first shown (or the program is idle); what
 // the program told them before is theirs once they are made, and their making raises nothing.
-TEST_F(EntryFormTest, TheEntryFormsNativeControlsAreMadeWhenItIsFirstShown)
+TEST_P(EntryFormTest, TheEntryFormsNativeControlsAreMadeWhenItIsFirstShown)
 {
     EXPECT_TRUE(form2->Button1->Recorded().Made());
     EXPECT_FALSE(form1->Edit1->Recorded().Made());

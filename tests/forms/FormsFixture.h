@@ -7,6 +7,7 @@
 #include "EntryFormInput.h"
 #include "ModalAnswerer.h"
 #include "TempDirectory.h"
+#include "core/Language.h"
 #include "UserInput.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -56,14 +57,15 @@ protected:
     TForm2* form2 = nullptr;
 };
 
+// A message box as the program shows it, titled in the program's language.
 inline SeenBox ErrorBox(const std::string& text)
 {
-    return {"Ошибка", text, BoxIcon::None, 1};
+    return {InEnglish() ? "Error" : "Ошибка", text, BoxIcon::None, 1};
 }
 
 inline SeenBox Notice(const std::string& text)
 {
-    return {"Велмарот (SourceMod)", text, BoxIcon::None, 1};
+    return {InEnglish() ? "Velmarot (SourceMod)" : "Велмарот (SourceMod)", text, BoxIcon::None, 1};
 }
 
 }  // namespace velmarot::testing

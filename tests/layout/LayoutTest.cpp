@@ -1,7 +1,8 @@
 // Both windows of the Win32 face as drawn at the display's scale (under Wine at 100 to 200 %,
 // through the prefix's pixels per inch): every text whole inside its control, measured with the
 // font it is drawn in, no two controls over each other, nothing past a frame's edge or the
-// window's. (Qt lays out and scales its own widgets on Linux.)
+// window's; in each of the program's two languages. (Qt lays out and scales its own widgets on
+// Linux.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../forms/InEachLanguage.h"
 #include "BothWindows.h"
 #include "forms/Design.h"
 #include "toolkit/win32/Hooks.h"
@@ -77,7 +79,7 @@ TControl* Named(const TWinControl& container, const std::string& name)
     return nullptr;
 }
 
-class LayoutTest : public BothWindowsTest {
+class LayoutTest : public InEachLanguage<BothWindowsTest> {
 protected:
     static void Add(std::vector<Placed>& all, const std::string& name, TControl* control)
     {
@@ -137,14 +139,15 @@ protected:
 
 };
 
-TEST_F(LayoutTest, TheCountDialogShowsEveryTextWholeAndNoControlOverAnother)
+TEST_P(LayoutTest, TheCountDialogShowsEveryTextWholeAndNoControlOverAnother)
 {
     form2->Show();
     ASSERT_TRUE(WaitUntilActive(*form2));
+    EXPECT_EQ(form2->Button1->Caption(), English() ? "Next!" : "Дальше!");
     ExpectWholeAndApart(*form2, CountControls());
 }
 
-TEST_F(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEveryMode)
+TEST_P(LayoutTest, TheEntryFormShowsEveryTextWholeAndNoControlOverAnotherInEveryMode)
 {
     ASSERT_TRUE(OpenEntryForm());
     ExpectWholeAndApart(*form1, EntryControls());  // waiting for a mode
@@ -184,7 +187,7 @@ CaptionStart ReadCaptionStart(HWND window)
 // A dialog frame shows no icon in its caption (the count dialog has no window menu, so none in
 // its caption either). The task bar and Alt+Tab ask each window for its icon and get the
 // program's from both.
-TEST_F(LayoutTest, TheEntryFormsCaptionShowsNoIconWhileTheShellGetsTheProgramsFromBothWindows)
+TEST_P(LayoutTest, TheEntryFormsCaptionShowsNoIconWhileTheShellGetsTheProgramsFromBothWindows)
 {
     ASSERT_TRUE(OpenEntryForm());
     HWND dialog = win32::WindowOfForm(*form2);
@@ -215,7 +218,7 @@ TEST_F(LayoutTest, TheEntryFormsCaptionShowsNoIconWhileTheShellGetsTheProgramsFr
 
 // Moved to a display of another scale, Windows tells the window so; Wine never does (one display,
 // its pixels per inch fixed at start), so the test sends the message as Windows would.
-TEST_F(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)
+TEST_P(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)
 {
     ASSERT_TRUE(OpenEntryForm());
     ClickOn(*form1->RadioButton3);
@@ -251,6 +254,8 @@ TEST_F(LayoutTest, MovedToADisplayOfAnotherScaleTheEntryFormIsLaidOutAgainWhole)
     EXPECT_EQ(form1->Button1->Bounds(), buttonBefore);
     ExpectWholeAndApart(*form1, EntryControls());
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(LayoutTest);
 
 }  // namespace
 }  // namespace velmarot::testing
