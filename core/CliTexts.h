@@ -79,18 +79,18 @@ inline constexpr Text AddDetails{
     "and --name. The password of an admin by nick is read from standard input, and asked without "
     "echo in a terminal: it is never taken from the command line, which every user of the machine "
     "sees. Without --replace the file's earlier lines stay as they were.\n"
-    "admins.cfg is known by its name or by a section Admins in the file. The admin goes into it as "
+    "admins.cfg is recognised by its name or by a section Admins in the file. The admin goes into it as "
     "a section of his own, with the file's indents and line ends; the file's other bytes do not "
     "change. The section is named by --nick, or without it by the admin's Steam ID, address or "
     "nick. --group may be given several times; if admin_groups.cfg is beside the file, the group "
     "must be in it. --nick and --group are for admins.cfg alone.\n"
     "Exit code: 0, written (or shown with --dry-run); 1, the file could not be written (it is as "
-    "it was); 2, the command line is wrong or SourceMod would read the admin otherwise."};
+    "it was); 2, the command line is wrong or SourceMod would misread the admin."};
 inline constexpr Text SteamOption{"админ по Steam ID (STEAM_0:1:234567, [U:1:469135], SteamID64 или адрес профиля)",
                                   "an admin by Steam ID (STEAM_0:1:234567, [U:1:469135], SteamID64 or a profile address)"};
 inline constexpr Text IpOption{"админ по IP-адресу (192.168.1.2)", "an admin by IP address (192.168.1.2)"};
 inline constexpr Text NameOption{"админ по нику; пароль спрашивается отдельно",
-                                 "an admin by nick; the password is asked for apart"};
+                                 "an admin by nick; the password is asked for separately"};
 inline constexpr Text ImmunityOption{"иммунитет, число от 0 до 99", "immunity, a number from 0 to 99"};
 inline constexpr Text FlagsOption{"флаги: буквы от a до o или одна z (все привилегии)",
                                   "flags: letters from a to o, or z alone (all privileges)"};
@@ -196,7 +196,7 @@ inline std::string AdminAddedText(const std::string& file)
 inline constexpr Text ReloadHint{
     "Сервер прочтёт его на следующей карте или по команде sm_reloadadmins в консоли сервера "
     "(нужен флаг d).",
-    "The server reads him at the next map or on the command sm_reloadadmins in the server's console "
-    "(the flag d is needed)."};
+    "The server reads it at the next map or on the command sm_reloadadmins in the server's console "
+    "(which needs the flag d)."};
 
 }  // namespace velmarot

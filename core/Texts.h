@@ -637,8 +637,8 @@ inline std::string ValueGluedToBraceProblem(const std::string& key, const std::s
 {
     if (InEnglish())
         return "The value " + InQuotes(glued) + " of the key " + InQuotes(key) + " has no quotes and touches "
-               "the brace: SourceMod reads it past the brace, to the end of the file, and the admin gets other "
-               "than what is written. Put the value in quotes and move the brace to a line of its own.";
+               "the brace: SourceMod reads it past the brace, to the end of the file, and the admin gets something "
+               "other than what is written. Put the value in quotes and move the brace to a line of its own.";
     return "Значение «" + glued + "» ключа «" + key + "» без кавычек вплотную к скобке: SourceMod "
            "читает его дальше скобки, до конца файла, и админ получит не то, что написано. "
            "Возьмите значение в кавычки и перенесите скобку на свою строку.";
@@ -651,7 +651,7 @@ inline std::string UnquotedValueTailProblem(const std::string& key, const std::s
         return "The value of the key " + InQuotes(key) + " has no quotes after a quoted key: SourceMod takes it "
                "to the end of the line, " + (cr ? std::string("with the CR byte of a CR LF line end (on a Linux server)")
                                                  : std::string("with the spaces after it")) +
-               ", and gets other than " + InQuotes(value) + ". Put the value in quotes: \"" + value + "\".";
+               ", and gets something other than " + InQuotes(value) + ". Put the value in quotes: \"" + value + "\".";
     return "Значение ключа «" + key + "» без кавычек после ключа в кавычках: SourceMod берёт его до конца "
            "строки, " + (cr ? std::string("с байтом CR от конца строки CR LF (на сервере Linux)")
                             : std::string("с пробелами после него")) +
@@ -661,8 +661,8 @@ inline std::string UnquotedValueTailProblem(const std::string& key, const std::s
 inline std::string UnknownAdminGroupProblem(const std::string& group)
 {
     if (InEnglish())
-        return "admin_groups.cfg has no group " + InQuotes(group) + ": SourceMod skips it, and the admin is not "
-               "in it. Check the group's name: capitals and small letters differ.";
+        return "admin_groups.cfg has no group " + InQuotes(group) + ": SourceMod skips it, and the admin does not "
+               "join it. Check the group's name: capitals and small letters differ.";
     return "Группы «" + group + "» нет в admin_groups.cfg: SourceMod её пропустит, админ в неё не войдёт. "
            "Проверьте имя группы: большие и маленькие буквы различаются.";
 }
@@ -736,7 +736,7 @@ inline std::string AdminsCfgSyntaxErrorProblem(const std::string& serverMessage,
 inline std::string IgnoredAfterBindFailureProblem(int failedLine)
 {
     if (InEnglish())
-        return "SourceMod skips this admin in silence: before him, in line " + std::to_string(failedLine) +
+        return "SourceMod silently skips this admin: before him, in line " + std::to_string(failedLine) +
                ", is an admin it could not make, and after that SourceMod reads no admin of the file.";
     return "SourceMod пропустит этого админа молча: перед ним, в строке " + std::to_string(failedLine) +
            ", админ, которого не удалось создать, и после такого SourceMod не читает ни одного админа файла.";
@@ -766,8 +766,8 @@ inline std::string BindFailureProblem(const std::string& auth, const std::string
             text += "it does not recognise this Steam ID (write STEAM_0:1:234567, [U:1:469135] or a SteamID64). ";
         if (lost.empty())
             return text + "The admin is not made.";
-        return text + "Through a fault of SourceMod this admin is not made, and every admin after him in the file "
-                      "is lost in silence (" + std::to_string(lost.size()) + "): " + LostAdminsText(lost) + ".";
+        return text + "Through a fault in SourceMod this admin is not made, and every admin after him in the file "
+                      "is silently lost (" + std::to_string(lost.size()) + "): " + LostAdminsText(lost) + ".";
     }
     std::string text = "SourceMod не сможет привязать auth «" + auth + "» к identity «" + identity + "»: ";
     if (authTail)
@@ -878,19 +878,19 @@ inline constexpr Text CfgFlagsRefusal{"SourceMod знает не все эти �
                                       "SourceMod does not know all these flags. The flags are the letters a to t and z."};
 inline constexpr Text CfgNotReadBackRefusal{
     "Записанного так админа SourceMod прочёл бы не таким, как он введён, поэтому файл не изменён.",
-    "SourceMod would read an admin written so other than as he is entered, so the file is not changed."};
+    "SourceMod would read an admin written this way differently from what was entered, so the file is not changed."};
 
 inline std::string CfgFieldNulRefusal(const std::string& field)
 {
     if (InEnglish())
-        return field + " holds a zero byte, where SourceMod cuts the text. Remove it.";
+        return field + " holds a zero byte, where SourceMod cuts the text off. Remove it.";
     return field + ": в нём нулевой байт, на нём SourceMod обрежет текст. Уберите его.";
 }
 
 inline std::string CfgFieldCtrlZRefusal(const std::string& field)
 {
     if (InEnglish())
-        return field + " holds the byte Ctrl-Z, where a Windows server takes the file for ended. Remove it.";
+        return field + " holds the byte Ctrl-Z, where a Windows server takes the file to end. Remove it.";
     return field + ": в нём байт Ctrl-Z, на нём сервер Windows считает файл законченным. Уберите его.";
 }
 

@@ -1,6 +1,6 @@
 // The Windows program, velmarot.exe, under Wine in a fresh prefix of its own, on an X server of
 // its own, used as a person uses it: real clicks and typing through XTest, the file it writes
-// read back byte for byte, and its exit code.
+// read back byte for byte, and its exit code; in Russian, and once in English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,13 @@ namespace {
 
 class WineEndToEndTest : public ::testing::Test {
 protected:
+    // The language the program is told to speak, as a system's would be.
+    virtual Language Speaks() const { return Language::Russian; }
+
     void SetUp() override
     {
+        countTitle = design::CountDialog.caption.In(Speaks());
+        entryTitle = design::EntryForm.caption.In(Speaks());
         // Wine knows the keys of the layout it starts with: a Russian one, as a user here has, with
         // the digits and the punctuation the test types on its keys too.
         ChildProcess layout({"setxkbmap", "-display", server.display(), "ru"}, "", {});
@@ -37,7 +42,8 @@ protected:
             std::vector<std::string>{"bash", VELMAROT_WINE_RUN, VELMAROT_WINDOWS_PROGRAM},
             folder.path().string(),
             std::vector<std::string>{"DISPLAY=" + server.display(), "VELMAROT_WINE_DISPLAY_GIVEN=1",
-                                     "VELMAROT_WINE_DESKTOP=0", "WINEDEBUG=-all,+msgbox"},
+                                     "VELMAROT_WINE_DESKTOP=0", "WINEDEBUG=-all,+msgbox",
+                                     Speaks() == Language::English ? "VELMAROT_LANG=en" : "VELMAROT_LANG=ru"},
             -1, fileno(said));
     }
 
@@ -94,7 +100,7 @@ protected:
     Window EntryForm()
     {
         for (int tries = 0; tries < 600; ++tries) {
-            Window w = Wait(kEntryTitle);
+            Window w = Wait(entryTitle);
             if (w != 0 && session->Width(w) == 442)
                 return w;
         }
@@ -106,7 +112,7 @@ protected:
 
     void ChooseCount(int n)
     {
-        Window dialog = Wait(kCountTitle);
+        Window dialog = Wait(countTitle);
         ASSERT_NE(dialog, 0u) << "no count dialog";
         driver->ChooseCount(dialog, n);
     }
@@ -148,7 +154,53 @@ protected:
     std::unique_ptr<ChildProcess> program;
     std::unique_ptr<XSession> session;
     std::unique_ptr<EntryDriver> driver;
+    std::string countTitle;
+    std::string entryTitle;
 };
+
+// The same fixture on a system whose language is not Russian.
+class WineEndToEndInEnglishTest : public WineEndToEndTest {
+protected:
+    Language Speaks() const override { return Language::English; }
+};
+
+// Both windows are found by their English titles, a refusal and the notices say it in English,
+// and the file holds what a Russian run writes. Typed on the Russian layout: digits and Cyrillic.
+TEST_F(WineEndToEndInEnglishTest, ARefusalAndTheNoticesSayItInEnglishAndTheFileIsTheSame)
+{
+    ASSERT_EQ(countTitle, "Velmarot");
+    ChooseCount(1);
+    Window form = EntryForm();
+    ASSERT_NE(form, 0u) << "no entry form titled " << entryTitle;
+
+    Describe(form, 2, "Ник", "10.1.2.3:27015", "5", {2, 3});
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, "Error", "refusal");
+    EXPECT_FALSE(FileExists() && !FileBytes().empty());
+    ClickEntry(form, kIdentity);
+    for (int i = 0; i < 6; ++i)
+        session->PressKey("BackSpace");
+    ClickEntry(form, kGenerate);
+    AnswerBox(form, entryTitle, "first notice");
+    AnswerBox(form, entryTitle, "second notice");
+    EXPECT_EQ(FileBytes(), "\"!10.1.2.3\" \"5:bc\"\r\n");
+
+    std::string windowsPath = "Z:" + std::filesystem::canonical(folder.path()).string() + "/admins_simple.ini";
+    std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+    const std::string texts = BoxTexts();
+    EXPECT_EQ(TimesSaid("An IP address is four numbers from 0 to 255 with dots between them and no port: "
+                        "192.168.1.2"), 1u) << texts;
+    EXPECT_EQ(TimesSaid("The file admins_simple.ini is generated!\n" + windowsPath), 1u) << texts;
+    EXPECT_EQ(TimesSaid("Put it in the folder Server/cstrike/addons/sourcemod/configs/"), 1u) << texts;
+    const bool cyrillic = std::any_of(texts.begin(), texts.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xD0 && byte <= 0xD3;  // the lead bytes of Cyrillic letters
+    });
+    EXPECT_FALSE(cyrillic) << "a Russian text in an English run: " << texts;
+
+    session->RequestClose(form);
+    EXPECT_EQ(program->WaitForExit(60), 0);
+}
 
 TEST_F(WineEndToEndTest, TwoAdminsARefusalARestartAndCloseEndWithZero)
 {

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "InEachLanguage.h"
 #include "QtFormsFixture.h"
 #include "forms/Design.h"
 #include "forms/Unit3.h"
@@ -172,8 +173,11 @@ TEST_F(ReportWindowQtTest, AScreenReaderReadsTheTextUnderItsTitle)
     EXPECT_EQ(Window(&report)->windowTitle().toStdString(), design::ReportWindow.caption);
 }
 
+// The entry form's menu bar, in each of the program's languages.
+class MenuQtTest : public testing::InEachLanguage<QtFormsTest> {};
+
 // The entry form's menu commands, as a screen reader meets them on the bar.
-TEST_F(QtFormsTest, MenuCommandsAreHeardAsMenuItemsByTheirCaptions)
+TEST_P(MenuQtTest, MenuCommandsAreHeardAsMenuItemsByTheirCaptions)
 {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window(form1)->menuBar());
     ASSERT_NE(bar, nullptr);
@@ -185,10 +189,12 @@ TEST_F(QtFormsTest, MenuCommandsAreHeardAsMenuItemsByTheirCaptions)
         EXPECT_FALSE(item->state().disabled) << at;
         heard.push_back(item->text(QAccessible::Name).toStdString());
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"Заново!", "Открыть файл…", "Проверить файл"}));
+    const std::vector<std::string> captions = English() ? std::vector<std::string>{"Start over!", "Open file…", "Check file"}
+                                                        : std::vector<std::string>{"Заново!", "Открыть файл…", "Проверить файл"};
+    EXPECT_EQ(heard, captions);
 }
 
-TEST_F(QtFormsTest, F10AndTheArrowsWalkTheEntryFormsMenuCommands)
+TEST_P(MenuQtTest, F10AndTheArrowsWalkTheEntryFormsMenuCommands)
 {
     StartRun(1);
     ASSERT_TRUE(testing::WaitUntilActive(*form1));
@@ -274,11 +280,11 @@ QLineEdit* NameField(QFileDialog& dialog)
     return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-class OpenDialogQtTest : public QtFormsTest {
+class OpenDialogQtTest : public testing::InEachLanguage<QtFormsTest> {
 protected:
     void SetUp() override
     {
-        QtFormsTest::SetUp();
+        InEachLanguage::SetUp();
         testing::WriteFileBytes(directory.path() / "admins_simple.ini", "\"STEAM_0:1:1\" \"99:z\"\n");
         testing::WriteFileBytes(directory.path() / "другой.ini", "");
         dialog.Title = design::OpenFileTitle;
@@ -325,25 +331,26 @@ protected:
     bool stayedOpen = false;
 };
 
-TEST_F(OpenDialogQtTest, ReturnTakesTheOfferedFileInTheFolderItOpenedIn)
+TEST_P(OpenDialogQtTest, ReturnTakesTheOfferedFileInTheFolderItOpenedIn)
 {
     ASSERT_TRUE(Answer("", {Qt::Key_Return}));
     EXPECT_EQ(std::filesystem::path(dialog.FileName), directory.path() / "admins_simple.ini");
-    EXPECT_EQ(shownTitle, "Открыть файл админов");
+    EXPECT_EQ(shownTitle, English() ? "Open the admins file" : "Открыть файл админов");
     EXPECT_EQ(offered, "admins_simple.ini");
-    EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("admins_simple.ini (admins_simple.ini)"),
-                                         QStringLiteral("admins.cfg (admins.cfg)"), QStringLiteral("Файлы INI (*.ini)"),
-                                         QStringLiteral("Все файлы (*.*)")}));
+    const QStringList filters = English() ? QStringList{QStringLiteral("INI files (*.ini)"), QStringLiteral("All files (*.*)")}
+                                          : QStringList{QStringLiteral("Файлы INI (*.ini)"), QStringLiteral("Все файлы (*.*)")};
+    EXPECT_EQ(shownFilters, QStringList({QStringLiteral("admins_simple.ini (admins_simple.ini)"),
+                                         QStringLiteral("admins.cfg (admins.cfg)")}) + filters);
 }
 
-TEST_F(OpenDialogQtTest, ATypedCyrillicNameIsChosen)
+TEST_P(OpenDialogQtTest, ATypedCyrillicNameIsChosen)
 {
     ASSERT_TRUE(Answer("другой.ini", {Qt::Key_Return}));
     EXPECT_EQ(std::filesystem::path(std::u8string(dialog.FileName.begin(), dialog.FileName.end())),
               directory.path() / u8"другой.ini");
 }
 
-TEST_F(OpenDialogQtTest, EscapeChoosesNothingAndKeepsTheOfferedName)
+TEST_P(OpenDialogQtTest, EscapeChoosesNothingAndKeepsTheOfferedName)
 {
     EXPECT_FALSE(Answer("", {Qt::Key_Escape}));
     EXPECT_FALSE(stayedOpen);
@@ -351,13 +358,16 @@ TEST_F(OpenDialogQtTest, EscapeChoosesNothingAndKeepsTheOfferedName)
     EXPECT_EQ(dialog.FileName, "admins_simple.ini");
 }
 
-TEST_F(OpenDialogQtTest, AMissingFileIsNotTakenAndTheDialogStaysOpen)
+TEST_P(OpenDialogQtTest, AMissingFileIsNotTakenAndTheDialogStaysOpen)
 {
     EXPECT_FALSE(Answer("нет-такого.ini", {Qt::Key_Return}));
     EXPECT_TRUE(stayedOpen);
     EXPECT_NE(warned.find("нет-такого.ini"), std::string::npos) << warned;
     EXPECT_EQ(dialog.FileName, "admins_simple.ini");
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(MenuQtTest);
+VELMAROT_IN_BOTH_LANGUAGES(OpenDialogQtTest);
 
 }  // namespace
 }  // namespace velmarot

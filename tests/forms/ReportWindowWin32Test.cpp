@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FormsFixture.h"
+#include "InEachLanguage.h"
 #include "Win32Reader.h"
 #include "forms/Unit3.h"
 #include "toolkit/win32/Hooks.h"
@@ -25,12 +26,12 @@ const std::string ReportTitle = "Проверка admins_simple.ini";
 const std::string ReportText = "SourceMod прочтёт 1 админа, проблем: 1.\n"
                                "Строка 2: неизвестный флаг «w».";
 
-class ReportWindowWin32Test : public testing::FormsTest {
+class ReportWindowWin32Test : public testing::InEachLanguage<testing::FormsTest> {
 protected:
     void TearDown() override
     {
         made.reset();  // before the fixture looks for windows left
-        FormsTest::TearDown();
+        InEachLanguage::TearDown();
     }
 
     // Shows the report and runs `whileOpen` in its loop; true when it closed afterwards.
@@ -51,7 +52,7 @@ protected:
     TForm3& report = *made;
 };
 
-TEST_F(ReportWindowWin32Test, AScreenReaderHearsAReadOnlyTextUnderItsTitleAndEscapeClosesIt)
+TEST_P(ReportWindowWin32Test, AScreenReaderHearsAReadOnlyTextUnderItsTitleAndEscapeClosesIt)
 {
     StartRun(1);
     HeardText heard;
@@ -86,7 +87,7 @@ TEST_F(ReportWindowWin32Test, AScreenReaderHearsAReadOnlyTextUnderItsTitleAndEsc
 // Windows' own accessible object of a menu bar names each item by the item's string; Wine's
 // oleacc has no menu object (OBJID_MENU is refused), so the strings are read where that object
 // reads them: text items of the bar, not drawn by the program, none a submenu.
-TEST_F(ReportWindowWin32Test, MenuCommandsCarryTheNamesAScreenReaderIsGiven)
+TEST_P(ReportWindowWin32Test, MenuCommandsCarryTheNamesAScreenReaderIsGiven)
 {
     StartRun(1);
     HMENU bar = GetMenu(win32::WindowOfForm(*form1));
@@ -105,8 +106,12 @@ TEST_F(ReportWindowWin32Test, MenuCommandsCarryTheNamesAScreenReaderIsGiven)
         EXPECT_EQ(item.fState & MFS_DISABLED, 0u) << at;
         names.push_back(win32::Narrow(text));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Заново!", "Открыть файл…", "Проверить файл"}));
+    const std::vector<std::string> captions = English() ? std::vector<std::string>{"Start over!", "Open file…", "Check file"}
+                                                        : std::vector<std::string>{"Заново!", "Открыть файл…", "Проверить файл"};
+    EXPECT_EQ(names, captions);
 }
+
+VELMAROT_IN_BOTH_LANGUAGES(ReportWindowWin32Test);
 
 }  // namespace
 }  // namespace velmarot
