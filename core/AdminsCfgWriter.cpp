@@ -29,7 +29,9 @@ const char* AuthName(AuthMethod method)
 // A quoted string with the escapes the server resolves; a backslash or quote in the text escaped.
 std::string QuotedValue(std::string_view text)
 {
-    return "\"" + SmcEscaped(text) + "\"";
+    std::string quoted = "\"";
+    quoted.append(SmcEscaped(text)).push_back('"');
+    return quoted;
 }
 
 // Why SourceMod would not read the text back as it is, if so.
