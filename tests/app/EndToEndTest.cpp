@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -90,6 +92,9 @@ protected:
     // "Заново!", then Return.
     void MenuCommand(int right)
     {
+        // The keys go to the entry form only once it has the keyboard back from the last window,
+        // a moment after that window is gone.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         session->PressKey("F10");
         for (int n = 0; n < right; ++n)
             session->PressKey("Right");
@@ -113,7 +118,12 @@ protected:
     std::string CheckedReport()
     {
         MenuCommand(2);
-        Window report = session->WaitForWindow("Проверка файла", WindowKind::Any);
+        Window report = session->WaitForWindow("Проверка файла", WindowKind::Any, 0, 10);
+        if (report == 0) {  // the keys came before the form had the keyboard: the menu once more
+            session->PressKey("Escape");
+            MenuCommand(2);
+            report = session->WaitForWindow("Проверка файла", WindowKind::Any);
+        }
         if (report == 0)
             return "no report window\n" + session->DescribeWindows();
         session->WaitForFocus(report);
@@ -135,6 +145,16 @@ protected:
     }
 
     std::string FileBytes() { return ReadFileBytes(folder.path() / "admins_simple.ini"); }
+    // Waits until the file holds these bytes, as it does once the program has handled a press.
+    bool WaitForFileBytes(const std::string& bytes, int seconds = 20)
+    {
+        for (int tries = 0; tries < seconds * 20; ++tries) {
+            if (FileExists() && FileBytes() == bytes)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
     bool FileExists() { return std::filesystem::exists(folder.path() / "admins_simple.ini"); }
 
     std::unique_ptr<XServer> server = std::make_unique<XServer>();
@@ -495,9 +515,13 @@ TEST_F(EndToEndTest, WhatSteamShowsIsConvertedInTheFieldAndWrittenByTheNextPress
     ChooseCount(2);
     Window form = EntryForm();
     ASSERT_NE(form, 0u) << "no entry form";
-    for (const char* shown : {"76561198000000000", "https://steamcommunity.com/profiles/76561197960265761/"}) {
+    const std::pair<const char*, std::string> admins[] = {
+        {"76561198000000000", "\"STEAM_0:0:19867136\" \"a\"\r\n"},
+        {"https://steamcommunity.com/profiles/76561197960265761/", "\"STEAM_0:1:16\" \"a\"\r\n"},
+    };
+    std::string before;
+    for (const auto& [shown, line] : admins) {
         SCOPED_TRACE(shown);
-        const std::string before = FileExists() ? FileBytes() : "";
         EnterAdmin(form, 1, "n", shown, "", {1});
         Window notice = session->WaitForWindow(kEntryTitle, WindowKind::Dialog);
         ASSERT_NE(notice, 0u) << "no notice of the conversion";
@@ -505,6 +529,8 @@ TEST_F(EndToEndTest, WhatSteamShowsIsConvertedInTheFieldAndWrittenByTheNextPress
         session->PressReturn(notice);
         ASSERT_TRUE(session->WaitUntilGone(kEntryTitle, WindowKind::Dialog));
         ClickEntry(form, kGenerate);
+        before += line;
+        EXPECT_TRUE(WaitForFileBytes(before));  // the press has written before the next admin begins
     }
     AnswerCompletionMessages();
     EXPECT_EQ(FileBytes(), "\"STEAM_0:0:19867136\" \"a\"\r\n\"STEAM_0:1:16\" \"a\"\r\n");
