@@ -17,6 +17,26 @@ void WriteError(std::string_view text);
 // prompt goes to the error stream and what is typed is not shown.
 std::optional<std::string> ReadSecretLine(const std::string& prompt);
 
+// One line read a byte at a time by `readByte(char&)`, false at the input's end: without its LF
+// or CR LF; nothing when the input ended before any byte.
+template <typename ReadByte>
+std::optional<std::string> ReadLineBy(ReadByte readByte)
+{
+    std::string line;
+    bool any = false;
+    for (char c = 0; readByte(c);) {
+        any = true;
+        if (c == '\n')
+            break;
+        line += c;
+    }
+    if (!any)
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
 // The arguments after the program's name, as UTF-8.
 std::vector<std::string> Arguments(int argc, char** argv);
 

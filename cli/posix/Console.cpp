@@ -35,23 +35,7 @@ void RestoreEchoAndDie(int signal)
 
 std::optional<std::string> ReadLine()
 {
-    std::string line;
-    char c = 0;
-    bool any = false;
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
-        if (got <= 0)
-            break;
-        any = true;
-        if (c == '\n')
-            break;
-        line += c;
-    }
-    if (!any)
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+    return ReadLineBy([](char& c) { return ::read(STDIN_FILENO, &c, 1) == 1; });
 }
 
 }  // namespace

@@ -66,23 +66,10 @@ std::optional<std::string> ReadConsoleLine(HANDLE input)
 
 std::optional<std::string> ReadBytesLine(HANDLE input)
 {
-    std::string line;
-    bool any = false;
-    for (;;) {
-        char c = 0;
+    return ReadLineBy([input](char& c) {
         DWORD got = 0;
-        if (!ReadFile(input, &c, 1, &got, nullptr) || got == 0)
-            break;
-        any = true;
-        if (c == '\n')
-            break;
-        line += c;
-    }
-    if (!any)
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+        return ReadFile(input, &c, 1, &got, nullptr) && got == 1;
+    });
 }
 
 }  // namespace
