@@ -241,7 +241,7 @@ TEST_P(EntryDesignTest, ControlsAreStackedInCreationOrder)
 
 TEST_P(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
 {
-    QMainWindow* window = Window(form1);
+    QWidget* window = Window(form1);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::EntryForm.caption.c_str()));
     EXPECT_EQ(form1->Peer().ClientSize(), design::EntryForm.client);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -257,7 +257,7 @@ TEST_P(EntryDesignTest, WindowIsAFixedDialogWithACloseButtonOnly)
         {form1->N2, English() ? QStringLiteral("Open file…") : QStringLiteral("Открыть файл…")},
         {form1->N3, English() ? QStringLiteral("Check file") : QStringLiteral("Проверить файл")},
     };
-    const QList<QAction*> bar = window->menuBar()->actions();
+    const QList<QAction*> bar = qt::MenuBarOf(*form1)->actions();
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(commands.size()));
     for (std::size_t at = 0; at < commands.size(); ++at) {
         QAction* action = qt::ActionOf(*commands[at].first);
@@ -457,7 +457,7 @@ class CountDialogDesignTest : public InEachLanguage<QtFormsTest> {};
 
 TEST_P(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhenSmall)
 {
-    QMainWindow* window = Window(form2);
+    QWidget* window = Window(form2);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(design::CountDialog.caption.c_str()));
     EXPECT_TRUE(form2->Visible());  // shown as soon as it was created
     EXPECT_EQ(window->size(), QSize(design::CountDialog.client.width, design::CountDialog.client.height));

@@ -37,7 +37,7 @@ private:
 class QtFormsTest : public FormsTest {
 protected:
     static QWidget* W(const TControl* control) { return qt::WidgetOf(*control); }
-    static QMainWindow* Window(const TForm* form) { return qt::WindowOf(*form); }
+    static QWidget* Window(const TForm* form) { return qt::WindowOf(*form); }
 };
 
 }  // namespace velmarot::testing

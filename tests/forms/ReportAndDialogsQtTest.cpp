@@ -61,7 +61,7 @@ protected:
         QtFormsTest::TearDown();
     }
     QPlainTextEdit* Memo() { return qobject_cast<QPlainTextEdit*>(W(report.Memo1)); }
-    bool Open() { return OpenModal<QMainWindow>() == Window(&report) && Memo()->hasFocus(); }
+    bool Open() { return OpenModal<QWidget>() == Window(&report) && Memo()->hasFocus(); }
 
     // Shows the report and runs `whileOpen` in it; true when the window closed afterwards.
     bool ShowAndThen(const std::function<void()>& whileOpen)
@@ -179,7 +179,7 @@ class MenuQtTest : public testing::InEachLanguage<QtFormsTest> {};
 // The entry form's menu commands, as a screen reader meets them on the bar.
 TEST_P(MenuQtTest, MenuCommandsAreHeardAsMenuItemsByTheirCaptions)
 {
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window(form1)->menuBar());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(qt::MenuBarOf(*form1));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::MenuBar);
     std::vector<std::string> heard;
@@ -198,7 +198,7 @@ TEST_P(MenuQtTest, F10AndTheArrowsWalkTheEntryFormsMenuCommands)
 {
     StartRun(1);
     ASSERT_TRUE(testing::WaitUntilActive(*form1));
-    QMenuBar* bar = Window(form1)->menuBar();
+    QMenuBar* bar = qt::MenuBarOf(*form1);
     std::vector<QAction*> walked;
     testing::PressKeyOnFocus(testing::Key::F10);
     walked.push_back(bar->activeAction());

@@ -30,7 +30,7 @@ namespace {
 QWidget* PlaceIn(TForm& form, face::FramePeer* parent)
 {
     if (parent == nullptr)
-        return static_cast<FormWindow*>(WindowOf(form))->Client();
+        return FormWindowOf(form)->Client();
     if (auto* scrolled = dynamic_cast<ScrollBoxPeer*>(parent))
         return scrolled->Column();
     return WidgetOfPeer(*parent);

@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QFont>
-#include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "toolkit/Controls.h"
@@ -17,7 +17,9 @@ namespace velmarot::qt {
 QWidget* WidgetOf(const TControl& control);
 // The control a widget is; null for a widget that is none.
 TControl* ControlOf(const QWidget* widget);
-QMainWindow* WindowOf(const TForm& form);
+QWidget* WindowOf(const TForm& form);
+// The form's menu bar; null for a form without commands.
+QMenuBar* MenuBarOf(const TForm& form);
 QAction* ActionOf(const TMenuItem& item);
 // The Qt font the face makes of a toolkit font: the first of its faces that is installed.
 QFont QtFont(const TFont& font, const QFont& base = QFont());

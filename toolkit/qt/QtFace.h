@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollArea>
@@ -78,12 +78,16 @@ QAbstractButton* AsRadioWidget(QObject* object);
 bool IsEditWidget(const QObject* object);
 
 // A form's window: the menu bar, and below it the client area, scrolled when the window is
-// smaller than it.
-class FormWindow : public QMainWindow {
+// smaller than it. A plain widget that lays out its two parts itself: a main window's layout, its
+// dock and tool bar areas, would cost every form their code and memory for parts it never has.
+class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& owner);
 
     QWidget* Client() const { return client_; }
+    // The menu bar, made with the first command; null before.
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QMenuBar* MakeMenuBar();
     void SetBorderStyle(TBorderStyle style);
     void SetClientSize(QSize size);
     void ShowWindow(bool centre);
@@ -91,20 +95,25 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitWindowToClient();
     void CentreOnDesktop();
+    int MenuHeight(int width) const;
+    void LayOut();
 
     // Set before the children below are made: making them sends this window events.
     TForm& owner_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     bool recentrePending_ = false;
     bool watchingExposure_ = false;
+    QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroller_;
     QWidget* client_;
 };
+FormWindow* FormWindowOf(const TForm& form);
 
 }  // namespace velmarot::qt

@@ -1,4 +1,4 @@
-// The form's window over QMainWindow: frames, the client area below the menu bar, scrolling,
+// The form's window: frames, the client area below the menu bar, scrolling,
 // placement at the centre of the desktop, the close request and the menu bar's commands.
 #include <algorithm>
 
@@ -26,8 +26,41 @@ FormWindow::FormWindow(TForm& owner)
     scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
     scroller_->setWidget(client_);
     scroller_->setWidgetResizable(false);
-    setCentralWidget(scroller_);
     SetBorderStyle(TBorderStyle::Sizeable);
+}
+
+QMenuBar* FormWindow::MakeMenuBar()
+{
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+        menuBar_->show();
+        LayOut();
+    }
+    return menuBar_;
+}
+
+// The menu bar's height at a width: a bar too narrow for its commands wraps onto more lines.
+int FormWindow::MenuHeight(int width) const
+{
+    if (menuBar_ == nullptr)
+        return 0;
+    const int wrapped = menuBar_->heightForWidth(width);
+    return wrapped >= 0 ? wrapped : menuBar_->sizeHint().height();
+}
+
+void FormWindow::LayOut()
+{
+    const int menu = MenuHeight(width());
+    if (menuBar_ != nullptr)
+        menuBar_->setGeometry(0, 0, width(), menu);
+    scroller_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 void FormWindow::SetBorderStyle(TBorderStyle style)
@@ -48,7 +81,7 @@ void FormWindow::SetClientSize(QSize size)
 
 void FormWindow::FitWindowToClient()
 {
-    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
     const QSize whole(client_->width(), client_->height() + menuHeight);
     if (border_ == TBorderStyle::Dialog) {
         setFixedSize(whole);
@@ -96,12 +129,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     // after, once that paint is done.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
         ScheduleIdleWork();
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent* event)
 {
-    const bool handled = QMainWindow::event(event);
+    const bool handled = QWidget::event(event);
     if (recentrePending_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose)
         && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
         recentrePending_ = false;
@@ -120,7 +153,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     // F10 selects the menu bar, as Alt does: the menu bar watches the window for a lone Alt.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuWidget()) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && menuBar_ != nullptr) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QCoreApplication::sendEvent(this, &press);
@@ -138,17 +171,17 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         owner_.PeerDefaultKey();
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 namespace {
 
 class MenuCommand : public face::MenuPeer {
 public:
-    MenuCommand(TMenuItem& owner, QMainWindow* window, const QString& caption)
+    MenuCommand(TMenuItem& owner, FormWindow* window, const QString& caption)
         : action_(new QAction(caption, window))
     {
-        window->menuBar()->addAction(action_);
+        window->MakeMenuBar()->addAction(action_);
         QObject::connect(action_, &QAction::triggered, action_, [&owner] { owner.PeerClicked(); });
     }
     ~MenuCommand() override { delete action_; }
@@ -203,9 +236,7 @@ public:
     }
     std::unique_ptr<face::MenuPeer> AddMenuCommand(TMenuItem& owner, const std::string& caption) override
     {
-        auto command = std::make_unique<MenuCommand>(owner, window_, ToQt(caption));
-        window_->menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-        return command;
+        return std::make_unique<MenuCommand>(owner, window_, ToQt(caption));
     }
     void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
     {
@@ -219,7 +250,17 @@ private:
 
 }  // namespace
 
-QMainWindow* WindowOf(const TForm& form)
+QWidget* WindowOf(const TForm& form)
+{
+    return FormWindowOf(form);
+}
+
+QMenuBar* MenuBarOf(const TForm& form)
+{
+    return FormWindowOf(form)->MenuBar();
+}
+
+FormWindow* FormWindowOf(const TForm& form)
 {
     return static_cast<const FormPeer&>(form.Peer()).Window();
 }

@@ -75,7 +75,7 @@ void PressInsideReleaseOutside(TControl& control)
 
 void ClickMenuItem(TMenuItem& item)
 {
-    QMenuBar* bar = qt::WindowOf(item.Form())->menuBar();
+    QMenuBar* bar = qt::MenuBarOf(item.Form());
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(qt::ActionOf(item)).center());
 }
 
