@@ -479,12 +479,17 @@ TEST_P(CountDialogDesignTest, WindowIsSizeableWithoutCaptionButtonsAndScrollsWhe
         EXPECT_EQ(control->Visible(), row.shown);
     }
 
+    // The focus stays where it was when the window first becomes too small for its controls.
+    form2->Button1->SetFocus();
+    ASSERT_TRUE(testing::WaitFor([&] { return form2->Button1->Focused(); }));
     window->resize(80, 90);
-    auto* scroller = window->findChild<QAbstractScrollArea*>();
     EXPECT_TRUE(testing::WaitFor([&] {
-        return scroller->verticalScrollBar()->isVisible() && scroller->horizontalScrollBar()->isVisible();
+        auto* scroller = window->findChild<QAbstractScrollArea*>();
+        return scroller != nullptr && scroller->verticalScrollBar()->isVisible()
+               && scroller->horizontalScrollBar()->isVisible();
     })) << "no scroll bars on a window smaller than its contents";
     EXPECT_EQ(form2->Button1->Bounds(), design::Find(design::CountDialog, "Button1").box);
+    EXPECT_TRUE(form2->Button1->Focused());
 }
 
 VELMAROT_IN_BOTH_LANGUAGES(EntryDesignTest);

@@ -10,12 +10,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScrollArea>
 
 #include "toolkit/Controls.h"
 #include "toolkit/FacePolicy.h"
 #include "toolkit/Form.h"
 #include "toolkit/Peer.h"
+
+class QScrollArea;
 
 namespace velmarot::qt {
 
@@ -104,6 +105,7 @@ private:
     void CentreOnDesktop();
     int MenuHeight(int width) const;
     void LayOut();
+    void MakeScroller();
 
     // Set before the children below are made: making them sends this window events.
     TForm& owner_;
@@ -111,7 +113,9 @@ private:
     bool recentrePending_ = false;
     bool watchingExposure_ = false;
     QMenuBar* menuBar_ = nullptr;
-    QScrollArea* scroller_;
+    // Made the first time the shown window is smaller than its client area: most windows never
+    // are, and a scroll area and its bars cost start-up their code and memory.
+    QScrollArea* scroller_ = nullptr;
     QWidget* client_;
 };
 FormWindow* FormWindowOf(const TForm& form);

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 
 #include "toolkit/FacePolicy.h"
@@ -19,13 +20,8 @@
 
 namespace velmarot::qt {
 
-FormWindow::FormWindow(TForm& owner)
-    : owner_(owner), scroller_(new QScrollArea(this)), client_(new QWidget)
+FormWindow::FormWindow(TForm& owner) : owner_(owner), client_(new QWidget(this))
 {
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
-    scroller_->setWidget(client_);
-    scroller_->setWidgetResizable(false);
     SetBorderStyle(TBorderStyle::Sizeable);
 }
 
@@ -54,7 +50,30 @@ void FormWindow::LayOut()
     const int menu = MenuHeight(width());
     if (menuBar_ != nullptr)
         menuBar_->setGeometry(0, 0, width(), menu);
-    scroller_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+    const QRect below(0, menu, width(), std::max(0, height() - menu));
+    if (scroller_ == nullptr && isVisible()
+        && (below.width() < client_->width() || below.height() < client_->height()))
+        MakeScroller();
+    if (scroller_ != nullptr)
+        scroller_->setGeometry(below);
+    else
+        client_->move(below.topLeft());
+}
+
+void FormWindow::MakeScroller()
+{
+    // Moving the client area into the scroll area takes the focus from the control that has it;
+    // it is given back at once.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool focusInside = focused != nullptr && client_->isAncestorOf(focused);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, not their frame
+    scroller_->setWidgetResizable(false);
+    scroller_->setWidget(client_);
+    scroller_->show();
+    if (focusInside && focused != nullptr && QApplication::focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)
