@@ -9,7 +9,9 @@
 namespace velmarot {
 
 TControl::TControl(TWinControl& parent, std::string name)
-    : parent_(parent), name_(std::move(name)), peer_(std::make_unique<RecordingPeer>([this](face::InitialState state) { return MakePeer(std::move(state)); }))
+    : parent_(parent),
+      name_(std::move(name)),
+      peer_(std::make_unique<RecordingPeer>([this](face::InitialState state) { return MakePeer(std::move(state)); }))
 {
     parent_.controls_.push_back(this);
 }

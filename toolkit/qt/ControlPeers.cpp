@@ -95,12 +95,14 @@ std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FrameP
     return Given(Tagged(qt::MakeButtonPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent,
+                                                  const InitialState& state)
 {
     return Given(Tagged(qt::MakeCheckBoxPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent, const InitialState& state)
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent,
+                                                     const InitialState& state)
 {
     return Given(Tagged(qt::MakeRadioButtonPeer(owner, PlaceIn(form, parent)), owner), state);
 }
@@ -111,9 +113,11 @@ std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FrameP
     return Given(Tagged<FramePeer>(std::make_unique<qt::FramePeer>(widget, QPalette::WindowText), owner), state);
 }
 
-std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent,
+                                                   const InitialState& state)
 {
-    return Given(Tagged<ScrollBoxPeer>(std::make_unique<qt::ScrollBoxPeer>(owner, PlaceIn(form, parent)), owner), state);
+    auto made = std::make_unique<qt::ScrollBoxPeer>(owner, PlaceIn(form, parent));
+    return Given(Tagged<ScrollBoxPeer>(std::move(made), owner), state);
 }
 
 }  // namespace velmarot::face

@@ -107,7 +107,8 @@ protected:
 private:
     DWORD StateStyle(const face::InitialState& state) const
     {
-        return (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED) | (state.tabStop.value_or(false) ? WS_TABSTOP : 0);
+        const bool tabStop = state.tabStop.value_or(false);
+        return (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED) | (tabStop ? WS_TABSTOP : 0);
     }
 
     static LRESULT CALLBACK Subclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
