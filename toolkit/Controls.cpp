@@ -9,7 +9,9 @@
 namespace velmarot {
 
 TControl::TControl(TWinControl& parent, std::string name)
-    : parent_(parent), name_(std::move(name)), peer_(std::make_unique<RecordingPeer>([this] { return MakePeer(); }))
+    : parent_(parent),
+      name_(std::move(name)),
+      peer_(std::make_unique<RecordingPeer>([this](face::InitialState state) { return MakePeer(std::move(state)); }))
 {
     parent_.controls_.push_back(this);
 }
@@ -125,9 +127,9 @@ TLabel::TLabel(TWinControl& parent, std::string name, Sizing sizing)
 {
 }
 
-std::unique_ptr<face::ControlPeer> TLabel::MakePeer()
+std::unique_ptr<face::ControlPeer> TLabel::MakePeer(face::InitialState state)
 {
-    auto made = face::CreateLabelPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    auto made = face::CreateLabelPeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     made->SetWordWrap(sizing_ == Sizing::Fixed);
     if (linkLook_)
         made->SetLinkLook();
@@ -212,10 +214,10 @@ void TLabel::PeerClicked()
 
 TEdit::TEdit(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
 
-std::unique_ptr<face::ControlPeer> TEdit::MakePeer()
+std::unique_ptr<face::ControlPeer> TEdit::MakePeer(face::InitialState state)
 {
-    auto made = face::CreateEditPeer(*this, Parent().Form(), Parent().ContainerPeer());
-    made->SetTabStop(true);
+    state.tabStop = true;
+    auto made = face::CreateEditPeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     if (maxLength_ > 0)
         made->SetMaxLength(maxLength_);
     if (masked_)
@@ -289,10 +291,10 @@ char32_t TEdit::PeerKeyTyped(char32_t key)
 
 TMemo::TMemo(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
 
-std::unique_ptr<face::ControlPeer> TMemo::MakePeer()
+std::unique_ptr<face::ControlPeer> TMemo::MakePeer(face::InitialState state)
 {
-    auto made = face::CreateMemoPeer(*this, Parent().Form(), Parent().ContainerPeer());
-    made->SetTabStop(true);
+    state.tabStop = true;
+    auto made = face::CreateMemoPeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     made->SetReadOnly(readOnly_);
     if (!spokenName_.empty())
         made->SetSpokenName(spokenName_);
@@ -348,9 +350,10 @@ void TButtonControl::PeerClicked()
 
 TCheckBox::TCheckBox(TWinControl& parent, std::string name) : TCheckableControl(parent, std::move(name), true) {}
 
-std::unique_ptr<face::ControlPeer> TCheckBox::MakePeer()
+std::unique_ptr<face::ControlPeer> TCheckBox::MakePeer(face::InitialState state)
 {
-    return Made(face::CreateCheckBoxPeer(*this, Parent().Form(), Parent().ContainerPeer()));
+    const face::InitialState given = WithTabStop(std::move(state));
+    return Made(face::CreateCheckBoxPeer(*this, Parent().Form(), Parent().ContainerPeer(), given));
 }
 
 void TCheckBox::SetChecked(bool checked)
@@ -371,9 +374,10 @@ TRadioButton::TRadioButton(TWinControl& parent, std::string name)
 {
 }
 
-std::unique_ptr<face::ControlPeer> TRadioButton::MakePeer()
+std::unique_ptr<face::ControlPeer> TRadioButton::MakePeer(face::InitialState state)
 {
-    return Made(face::CreateRadioButtonPeer(*this, Parent().Form(), Parent().ContainerPeer()));
+    const face::InitialState given = WithTabStop(std::move(state));
+    return Made(face::CreateRadioButtonPeer(*this, Parent().Form(), Parent().ContainerPeer(), given));
 }
 
 void TRadioButton::SetCheckedQuietly(bool checked)
@@ -407,16 +411,17 @@ void TRadioButton::PeerClicked()
 
 TButton::TButton(TWinControl& parent, std::string name) : TButtonControl(parent, std::move(name), true) {}
 
-std::unique_ptr<face::ControlPeer> TButton::MakePeer()
+std::unique_ptr<face::ControlPeer> TButton::MakePeer(face::InitialState state)
 {
-    return Made(face::CreateButtonPeer(*this, Parent().Form(), Parent().ContainerPeer()));
+    const face::InitialState given = WithTabStop(std::move(state));
+    return Made(face::CreateButtonPeer(*this, Parent().Form(), Parent().ContainerPeer(), given));
 }
 
 TGroupBox::TGroupBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
 
-std::unique_ptr<face::ControlPeer> TGroupBox::MakePeer()
+std::unique_ptr<face::ControlPeer> TGroupBox::MakePeer(face::InitialState state)
 {
-    auto made = face::CreateFramePeer(*this, Parent().Form(), Parent().ContainerPeer());
+    auto made = face::CreateFramePeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     frame_ = made.get();
     return made;
 }
@@ -428,9 +433,9 @@ void TGroupBox::SetCaption(const std::string& caption)
 
 TScrollBox::TScrollBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
 
-std::unique_ptr<face::ControlPeer> TScrollBox::MakePeer()
+std::unique_ptr<face::ControlPeer> TScrollBox::MakePeer(face::InitialState state)
 {
-    auto made = face::CreateScrollBoxPeer(*this, Parent().Form(), Parent().ContainerPeer());
+    auto made = face::CreateScrollBoxPeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     made->SetContentHeight(ScaledContentHeight());
     box_ = made.get();
     return made;

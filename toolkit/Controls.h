@@ -95,8 +95,9 @@ public:
 protected:
     TControl(TWinControl& parent, std::string name);
 
-    // Its kind's native control, made by the face and given what only that kind records.
-    virtual std::unique_ptr<face::ControlPeer> MakePeer() = 0;
+    // Its kind's native control, made by the face in the recorded state and given what only that
+    // kind records.
+    virtual std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) = 0;
 
     virtual bool TakesFocus() const { return false; }
     virtual void FocusedByArrow() {}
@@ -142,7 +143,7 @@ public:
     void PeerClicked();
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
     void Relayout() override;
     void NativeMade() override;
 
@@ -185,7 +186,7 @@ public:
     void PeerRevealPressed();
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
     bool TakesFocus() const override { return true; }
 
 private:
@@ -210,7 +211,7 @@ public:
     void SetSpokenName(const std::string& name);
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
     bool TakesFocus() const override { return true; }
 
 private:
@@ -235,11 +236,16 @@ protected:
 
     // Tab stops at it or passes it by.
     void SetTabStop(bool stop);
-    // The kind's peer as made, given the tab stop.
+    // The state its peer is made in: with its tab stop.
+    face::InitialState WithTabStop(face::InitialState state) const
+    {
+        state.tabStop = tabStop_;
+        return state;
+    }
+    // The kind's peer as made.
     template <typename Peer>
     std::unique_ptr<face::ControlPeer> Made(std::unique_ptr<Peer> made)
     {
-        made->SetTabStop(tabStop_);
         focusable_ = made.get();
         return made;
     }
@@ -279,7 +285,7 @@ public:
     void PeerClicked() override;
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
 };
 
 class TRadioButton : public TCheckableControl {
@@ -291,7 +297,7 @@ public:
     void PeerClicked() override;
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
     void FocusedByArrow() override { SetChecked(true); }
 
 private:
@@ -311,7 +317,7 @@ public:
     void SetDefault(bool isDefault) { default_ = isDefault; }
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
 
 private:
     bool cancel_ = false;
@@ -339,7 +345,7 @@ public:
     void MakeNativeControls() override { Parent().MakeNativeControls(); }
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
 
 private:
     face::FramePeer* frame_ = nullptr;
@@ -367,7 +373,7 @@ public:
     void MakeNativeControls() override { Parent().MakeNativeControls(); }
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer() override;
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
     void Relayout() override;
 
 private:

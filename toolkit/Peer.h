@@ -134,16 +134,31 @@ public:
     virtual void SetTabOrder(ControlPeer* before, ControlPeer* after) = 0;
 };
 
+// What a control was told before its native control was made: the maker makes the native
+// control in this state at once (each native call can cost a round of the window system's
+// messages), and the peer is not told it again. What is unset keeps the kind's own default.
+struct InitialState {
+    Box bounds;
+    std::optional<bool> visible;
+    std::optional<bool> enabled;
+    std::optional<std::string> text;
+    std::optional<TFont> font;  // its own; the window's otherwise
+    std::optional<bool> tabStop;  // set for the kinds the focus can reach
+};
+
 // One maker per kind of control. The control's native place is its parent's: a group box's
 // peer, or the form's client area when `parent` is null.
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent);
-std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent);
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent, const InitialState& state);
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent, const InitialState& state);
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent, const InitialState& state);
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent,
+                                                  const InitialState& state);
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent,
+                                                     const InitialState& state);
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent, const InitialState& state);
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent, const InitialState& state);
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent,
+                                                   const InitialState& state);
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& owner);
 
 // The platform's modal box: modal to the program's windows; once it closes, the window that was

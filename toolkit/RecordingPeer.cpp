@@ -7,17 +7,7 @@ face::ControlPeer& RecordingPeer::Native()
 {
     if (made_ != nullptr)
         return *made_;
-    made_ = make_();
-    // The font before the text and the place, as the design gives them.
-    if (font_)
-        made_->SetFont(*font_);
-    if (text_)
-        made_->SetText(*text_);
-    made_->SetBounds(bounds_);
-    if (enabled_)
-        made_->SetEnabled(*enabled_);
-    if (visible_)
-        made_->SetVisible(*visible_);
+    made_ = make_({bounds_, visible_, enabled_, text_, font_, std::nullopt});
     return *made_;
 }
 

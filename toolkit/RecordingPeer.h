@@ -1,5 +1,5 @@
 // What every control tells its peer until its native control is needed: the place, visibility,
-// text and font are recorded, and when asked the face's peer is made and given them (what only
+// text and font are recorded, and when asked the face's peer is made in that state (what only
 // one kind has, each kind of control records and gives itself). Peers raise nothing, so neither
 // recording nor handing over runs a handler. Names no platform type.
 #pragma once
@@ -15,11 +15,11 @@ namespace velmarot {
 
 class RecordingPeer {
 public:
-    using Maker = std::function<std::unique_ptr<face::ControlPeer>()>;
+    using Maker = std::function<std::unique_ptr<face::ControlPeer>(face::InitialState)>;
     explicit RecordingPeer(Maker make) : make_(std::move(make)) {}
 
     bool Made() const { return made_ != nullptr; }
-    // The face's peer, made and given the recorded state if it is not yet.
+    // The face's peer, made in the recorded state if it is not yet.
     face::ControlPeer& Native();
 
     void SetBounds(const Box& pixels);

@@ -1,5 +1,7 @@
 // The Qt face's control peers, one maker per kind, each in the place its parent gives; and the
 // way back from a widget to the control it is.
+#include <type_traits>
+
 #include "toolkit/qt/FramePeer.h"
 #include "toolkit/qt/Peers.h"
 #include "toolkit/qt/ScrollBoxPeer.h"
@@ -44,53 +46,78 @@ std::unique_ptr<Peer> Tagged(std::unique_ptr<Peer> peer, TControl& owner)
     return peer;
 }
 
+// The widget given the state its control recorded, the font before the text and the place.
+template <typename Peer>
+std::unique_ptr<Peer> Given(std::unique_ptr<Peer> peer, const face::InitialState& state)
+{
+    if constexpr (std::is_base_of_v<face::FocusablePeer, Peer>) {
+        if (state.tabStop)
+            peer->SetTabStop(*state.tabStop);
+    }
+    if (state.font)
+        peer->SetFont(*state.font);
+    if (state.text)
+        peer->SetText(*state.text);
+    peer->SetBounds(state.bounds);
+    if (state.enabled)
+        peer->SetEnabled(*state.enabled);
+    if (state.visible)
+        peer->SetVisible(*state.visible);
+    return peer;
+}
+
 }  // namespace
 }  // namespace velmarot::qt
 
 namespace velmarot::face {
 
+using qt::Given;
 using qt::PlaceIn;
 using qt::Tagged;
 
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return Tagged(qt::MakeLabelPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeLabelPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return Tagged(qt::MakeEditPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeEditPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return Tagged(qt::MakeMemoPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeMemoPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return Tagged(qt::MakeButtonPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeButtonPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent,
+                                                  const InitialState& state)
 {
-    return Tagged(qt::MakeCheckBoxPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeCheckBoxPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent,
+                                                     const InitialState& state)
 {
-    return Tagged(qt::MakeRadioButtonPeer(owner, PlaceIn(form, parent)), owner);
+    return Given(Tagged(qt::MakeRadioButtonPeer(owner, PlaceIn(form, parent)), owner), state);
 }
 
-std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
     auto* widget = new qt::FrameWidget(owner, PlaceIn(form, parent));
-    return Tagged<FramePeer>(std::make_unique<qt::FramePeer>(widget, QPalette::WindowText), owner);
+    return Given(Tagged<FramePeer>(std::make_unique<qt::FramePeer>(widget, QPalette::WindowText), owner), state);
 }
 
-std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent,
+                                                   const InitialState& state)
 {
-    return Tagged<ScrollBoxPeer>(std::make_unique<qt::ScrollBoxPeer>(owner, PlaceIn(form, parent)), owner);
+    auto made = std::make_unique<qt::ScrollBoxPeer>(owner, PlaceIn(form, parent));
+    return Given(Tagged<ScrollBoxPeer>(std::move(made), owner), state);
 }
 
 }  // namespace velmarot::face

@@ -12,8 +12,16 @@ namespace {
 
 enum class ButtonKind { Push, CheckBox, RadioButton };
 
-DWORD ButtonStyle(ButtonKind kind)
+// A push button whose caption has a colour of its own is drawn by the face.
+bool DrawnByFace(ButtonKind kind, const TFont& font)
 {
+    return kind == ButtonKind::Push && font.Color != TColor::clDefault;
+}
+
+DWORD ButtonStyle(ButtonKind kind, const face::InitialState& state)
+{
+    if (state.font && DrawnByFace(kind, *state.font))
+        return BS_OWNERDRAW;
     switch (kind) {
     case ButtonKind::CheckBox:
         return BS_CHECKBOX;  // the toolkit checks it, so every change raises its click exactly once
@@ -27,8 +35,8 @@ DWORD ButtonStyle(ButtonKind kind)
 // What the three kinds of the system's button share.
 class ButtonWindow : public WindowPeer, public NotifyingPeer, public OwnerDrawnPeer {
 public:
-    ButtonWindow(TControl& owner, Container& container, ButtonKind kind)
-        : WindowPeer(owner, container, L"BUTTON", ButtonStyle(kind)), kind_(kind)
+    ButtonWindow(TControl& owner, Container& container, const face::InitialState& state, ButtonKind kind)
+        : WindowPeer(owner, container, state, L"BUTTON", ButtonStyle(kind, state)), kind_(kind)
     {
     }
 
@@ -48,8 +56,7 @@ public:
     void SetFont(const TFont& font) override
     {
         WindowPeer::SetFont(font);
-        // A caption in a colour of its own is drawn by the face.
-        if (kind_ == ButtonKind::Push && font.Color != TColor::clDefault)
+        if (DrawnByFace(kind_, font))
             SendMessageW(Handle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     }
     void Command(WORD code) override
@@ -118,7 +125,10 @@ private:
 
 class PushButtonPeer final : public ButtonWindow, public face::ButtonPeer {
 public:
-    PushButtonPeer(TButton& owner, Container& container) : ButtonWindow(owner, container, ButtonKind::Push) {}
+    PushButtonPeer(TButton& owner, Container& container, const face::InitialState& state)
+        : ButtonWindow(owner, container, state, ButtonKind::Push)
+    {
+    }
     void SetTabStop(bool stop) override { WindowPeer::SetTabStop(stop); }
 };
 
@@ -137,19 +147,21 @@ bool IsPushButtonWindow(HWND window)
     return peer != nullptr && peer->IsPushButton();
 }
 
-std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place)
+std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place, const face::InitialState& state)
 {
-    return std::make_unique<PushButtonPeer>(owner, place);
+    return std::make_unique<PushButtonPeer>(owner, place, state);
 }
 
-std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place)
+std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place,
+                                                      const face::InitialState& state)
 {
-    return std::make_unique<BoxPeer>(owner, place, ButtonKind::CheckBox);
+    return std::make_unique<BoxPeer>(owner, place, state, ButtonKind::CheckBox);
 }
 
-std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place)
+std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place,
+                                                         const face::InitialState& state)
 {
-    return std::make_unique<BoxPeer>(owner, place, ButtonKind::RadioButton);
+    return std::make_unique<BoxPeer>(owner, place, state, ButtonKind::RadioButton);
 }
 
 }  // namespace velmarot::win32

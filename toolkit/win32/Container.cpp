@@ -69,6 +69,17 @@ void SetPeerOfWindow(HWND window, Win32Peer* peer)
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
 }
 
+void Win32Peer::Take(const face::InitialState& state)
+{
+    bounds_ = state.bounds;
+    visible_ = state.visible.value_or(visible_);
+    enabled_ = state.enabled.value_or(enabled_);
+    if (state.font) {
+        font_ = MakeFont(*state.font, container_.Font());
+        colour_ = state.font->Color;
+    }
+}
+
 HFONT Win32Peer::Font() const
 {
     return font_ != nullptr ? font_.get() : container_.Font();

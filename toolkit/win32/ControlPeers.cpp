@@ -35,44 +35,55 @@ namespace velmarot::face {
 
 using win32::PlaceIn;
 
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeLabelPeer(owner, PlaceIn(form, parent));
+    return win32::MakeLabelPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeEditPeer(owner, PlaceIn(form, parent));
+    return win32::MakeEditPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<MemoPeer> CreateMemoPeer(TMemo& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeMemoPeer(owner, PlaceIn(form, parent));
+    return win32::MakeMemoPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeButtonPeer(owner, PlaceIn(form, parent));
+    return win32::MakeButtonPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<CheckablePeer> CreateCheckBoxPeer(TCheckBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeCheckBoxPeer(owner, PlaceIn(form, parent));
+    return win32::MakeCheckBoxPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<CheckablePeer> CreateRadioButtonPeer(TRadioButton& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return win32::MakeRadioButtonPeer(owner, PlaceIn(form, parent));
+    return win32::MakeRadioButtonPeer(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<FramePeer> CreateFramePeer(TGroupBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return std::make_unique<win32::FramePeer>(owner, PlaceIn(form, parent));
+    return std::make_unique<win32::FramePeer>(owner, PlaceIn(form, parent), state);
 }
 
-std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent)
+std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& form, FramePeer* parent, const InitialState& state)
 {
-    return std::make_unique<win32::ScrollBoxPeer>(owner, PlaceIn(form, parent));
+    // Told its state after its making: no scroll box is on a window at start-up.
+    auto made = std::make_unique<win32::ScrollBoxPeer>(owner, PlaceIn(form, parent));
+    if (state.font)
+        made->SetFont(*state.font);
+    if (state.text)
+        made->SetText(*state.text);
+    made->SetBounds(state.bounds);
+    if (state.enabled)
+        made->SetEnabled(*state.enabled);
+    if (state.visible)
+        made->SetVisible(*state.visible);
+    return made;
 }
 
 }  // namespace velmarot::face

@@ -22,8 +22,8 @@ face::HeldKeys HeldNow()
 
 class EditPeer final : public WindowPeer, public NotifyingPeer, public NamedPeer, public face::EditPeer {
 public:
-    EditPeer(TEdit& owner, Container& container)
-        : WindowPeer(owner, container, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
+    EditPeer(TEdit& owner, Container& container, const face::InitialState& state)
+        : WindowPeer(owner, container, state, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
           spokenName_(container.Caption())  // an edit in a frame is named by the frame, till a label names it
     {
     }
@@ -282,9 +282,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place)
+std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place, const face::InitialState& state)
 {
-    return std::make_unique<EditPeer>(owner, place);
+    return std::make_unique<EditPeer>(owner, place, state);
 }
 
 }  // namespace velmarot::win32

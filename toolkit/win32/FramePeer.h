@@ -13,9 +13,12 @@ namespace velmarot::win32 {
 // A frame: painted by its container until it holds controls; then a container window of its own.
 class FramePeer final : public Win32Peer, public Container, public PaintedPeer, public face::FramePeer {
 public:
-    FramePeer(TGroupBox& owner, Container& container) : Win32Peer(owner, container)
+    FramePeer(TGroupBox& owner, Container& container, const face::InitialState& state)
+        : Win32Peer(owner, container), caption_(Wide(state.text.value_or(std::string())))
     {
+        Take(state);
         container.Adopt(this);
+        container.Repaint(bounds_);
     }
     ~FramePeer() override
     {
@@ -42,17 +45,14 @@ public:
     {
         if (window_ != nullptr)
             return window_;
-        window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FrameClass, L"", WS_CHILD | WS_CLIPCHILDREN, bounds_.left,
-                                  bounds_.top, bounds_.width, bounds_.height, container_.Window(),
+        // Shown and enabled as it is from its making; below the windows made before it.
+        const DWORD state = (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED);
+        window_ = CreateWindowExW(WS_EX_CONTROLPARENT, FrameClass, L"", WS_CHILD | WS_CLIPCHILDREN | state,
+                                  bounds_.left, bounds_.top, bounds_.width, bounds_.height, container_.Window(),
                                   nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(this));
         if (window_ == nullptr)
             ThrowWindowNotMade();
         SetPeerOfWindow(window_, this);
-        SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (!enabled_)
-            EnableWindow(window_, FALSE);
-        if (visible_)
-            ShowWindow(window_, SW_SHOWNA);
         container_.Repaint(bounds_);
         return window_;
     }

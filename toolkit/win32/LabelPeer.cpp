@@ -11,9 +11,12 @@ namespace {
 // Labels: painted by their container, beneath its windowed controls.
 class LabelPeer final : public Win32Peer, public PaintedPeer, public ClickablePeer, public face::LabelPeer {
 public:
-    LabelPeer(TLabel& owner, Container& container) : Win32Peer(owner, container)
+    LabelPeer(TLabel& owner, Container& container, const face::InitialState& state)
+        : Win32Peer(owner, container), text_(Wide(state.text.value_or(std::string())))
     {
+        Take(state);
         container.Adopt(this);
+        container.Repaint(bounds_);
     }
     ~LabelPeer() override { container_.Forget(this); }
 
@@ -131,9 +134,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place)
+std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place, const face::InitialState& state)
 {
-    return std::make_unique<LabelPeer>(owner, place);
+    return std::make_unique<LabelPeer>(owner, place, state);
 }
 
 }  // namespace velmarot::win32

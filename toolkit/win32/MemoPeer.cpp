@@ -29,6 +29,14 @@ std::wstring WithoutCr(const std::wstring& text)
     return lines;
 }
 
+// Its text as the system's multi-line edit shows it.
+face::InitialState WithCrLf(face::InitialState state)
+{
+    if (state.text)
+        state.text = Narrow(WithCrLf(Wide(*state.text)));
+    return state;
+}
+
 bool ControlAlone()
 {
     return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
@@ -36,9 +44,9 @@ bool ControlAlone()
 
 class MemoPeer final : public WindowPeer, public NamedPeer, public face::MemoPeer {
 public:
-    MemoPeer(TMemo& owner, Container& container)
-        : WindowPeer(owner, container, L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
-                     WS_EX_CLIENTEDGE)
+    MemoPeer(TMemo& owner, Container& container, const face::InitialState& state)
+        : WindowPeer(owner, container, WithCrLf(state), L"EDIT",
+                     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE)
     {
     }
 
@@ -99,9 +107,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<face::MemoPeer> MakeMemoPeer(TMemo& owner, Container& place)
+std::unique_ptr<face::MemoPeer> MakeMemoPeer(TMemo& owner, Container& place, const face::InitialState& state)
 {
-    return std::make_unique<MemoPeer>(owner, place);
+    return std::make_unique<MemoPeer>(owner, place, state);
 }
 
 }  // namespace velmarot::win32

@@ -8,11 +8,14 @@
 
 namespace velmarot::win32 {
 
-std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place);
-std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place);
-std::unique_ptr<face::MemoPeer> MakeMemoPeer(TMemo& owner, Container& place);
-std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place);
-std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place);
-std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place);
+// Each made in the state its control recorded (see face::InitialState).
+std::unique_ptr<face::LabelPeer> MakeLabelPeer(TLabel& owner, Container& place, const face::InitialState& state);
+std::unique_ptr<face::EditPeer> MakeEditPeer(TEdit& owner, Container& place, const face::InitialState& state);
+std::unique_ptr<face::MemoPeer> MakeMemoPeer(TMemo& owner, Container& place, const face::InitialState& state);
+std::unique_ptr<face::ButtonPeer> MakeButtonPeer(TButton& owner, Container& place, const face::InitialState& state);
+std::unique_ptr<face::CheckablePeer> MakeCheckBoxPeer(TCheckBox& owner, Container& place,
+                                                      const face::InitialState& state);
+std::unique_ptr<face::CheckablePeer> MakeRadioButtonPeer(TRadioButton& owner, Container& place,
+                                                         const face::InitialState& state);
 
 }  // namespace velmarot::win32

@@ -38,6 +38,11 @@ public:
     HFONT Font() const;
 
 protected:
+    // What its control recorded before it was made, taken as its own without telling the
+    // window system: the maker makes its window, if it has one, in this state.
+    void Take(const face::InitialState& state);
+
+
     TControl& owner_;
     Container& container_;
     Box bounds_;

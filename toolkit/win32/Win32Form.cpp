@@ -63,13 +63,18 @@ private:
     UINT id_;
 };
 
-// The surface the controls lie on, below the menu bar; it moves when the window scrolls.
+class FormPeer;
+
+// The surface the controls lie on, below the menu bar; it moves when the window scrolls. Its
+// window, and the form's, are made when the first control needs it.
 class ClientArea : public Container {
 public:
-    HWND Window() override { return window_; }
+    explicit ClientArea(FormPeer& form) : form_(form) {}
+    HWND Window() override;
     HWND MadeWindow() const override { return window_; }
     HFONT Font() const override { return font_.get(); }
 
+    FormPeer& form_;
     HWND window_ = nullptr;
     OwnedFont font_;
 
@@ -97,44 +102,45 @@ HICON ProgramIcon(WPARAM which)
 
 class FormPeer : public face::FormPeer {
 public:
-    explicit FormPeer(TForm& owner) : owner_(owner)
-    {
-        // Made in the frame every form starts with, so the form's first call to set it changes nothing.
-        window_ = CreateWindowExW(ExtendedStyleFor(border_), FormClass, L"", StyleFor(border_), CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-        client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
-                                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
-                                          nullptr, GetModuleHandleW(nullptr), static_cast<Container*>(&client_));
-        // Its icon comes with its border style, which the form sets at once, and is carried
-        // from its first show on.
-    }
+    // What the window will be is recorded till it is needed (shown, or a control placed in it):
+    // a hidden window made at start-up would hold up the first window's pixels.
+    explicit FormPeer(TForm& owner) : owner_(owner) {}
     ~FormPeer() override
     {
-        DestroyWindow(window_);
-        if (menu_ != nullptr && GetMenu(window_) == nullptr)
+        if (window_ != nullptr)
+            DestroyWindow(window_);
+        if (menu_ != nullptr && (window_ == nullptr || GetMenu(window_) == nullptr))
             DestroyMenu(menu_);
     }
 
     ClientArea& Client() { return client_; }
-    HWND Window() const { return window_; }
+    HWND Window()
+    {
+        if (window_ == nullptr)
+            MakeWindow();
+        return window_;
+    }
 
-    void SetCaption(const std::string& caption) override { SetWindowTextW(window_, Wide(caption).c_str()); }
+    void SetCaption(const std::string& caption) override
+    {
+        caption_ = Wide(caption);
+        if (window_ != nullptr)
+            SetWindowTextW(window_, caption_.c_str());
+    }
     void SetBorderStyle(TBorderStyle style) override
     {
         // Restyling a window costs its frame's recalculation and, once shown, its icon again.
         if (style == border_)
             return;
         border_ = style;
+        if (window_ == nullptr)
+            return;
         SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(StyleFor(style)));
         SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExtendedStyleFor(style)));
         if (shown_)
             CarryIcon(style != TBorderStyle::Dialog);
-        if (style == TBorderStyle::Dialog) {
-            // The window menu of a dialog frame holds Move and Close only.
-            HMENU system = GetSystemMenu(window_, FALSE);
-            for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
-                DeleteMenu(system, command, MF_BYCOMMAND);
-        }
+        if (style == TBorderStyle::Dialog)
+            TrimWindowMenu();
         FitWindowToClient();
     }
     void SetFont(const TFont& font) override
@@ -145,13 +151,17 @@ public:
     void SetClientSize(TSize size) override
     {
         clientSize_ = size;
+        if (window_ == nullptr)
+            return;
         MoveWindow(client_.window_, 0, 0, size.width, size.height, TRUE);
         FitWindowToClient();
     }
     TSize ClientSize() const override { return clientSize_; }
     void Show(bool centre) override
     {
-        if (centre)
+        Window();
+        // A window made for its first showing is made at the centre already.
+        if (centre && !std::exchange(madeAtCentre_, false))
             PlaceAtCentre();
         ShowWindow(window_, SW_SHOW);
         // Painted now, not when the loop next runs: what the program does before then (the
@@ -170,7 +180,8 @@ public:
         // The other windows take input again before this one goes, so the one that was active
         // becomes active again rather than another program.
         EndModal();
-        ShowWindow(window_, SW_HIDE);
+        if (window_ != nullptr)
+            ShowWindow(window_, SW_HIDE);
     }
     void ShowModal(bool centre, face::ControlPeer* focus) override
     {
@@ -195,7 +206,7 @@ public:
         if (before != nullptr && IsWindowVisible(before))
             SetActiveWindow(before);
     }
-    bool Visible() const override { return IsWindowVisible(window_) != FALSE; }
+    bool Visible() const override { return window_ != nullptr && IsWindowVisible(window_) != FALSE; }
     double DesignScale(const TFont& font) const override
     {
         // Text does not widen in step with its height: at some sizes hinting makes a face wider
@@ -214,10 +225,12 @@ public:
         const UINT id = FirstMenuId + static_cast<UINT>(commands_.size());
         auto command = std::make_unique<MenuCommand>(owner, Wide(caption), id);
         AppendMenuW(menu_, MF_STRING, id, Wide(caption).c_str());
-        SetMenu(window_, menu_);
-        DrawMenuBar(window_);
         commands_.push_back(command.get());
-        FitWindowToClient();
+        if (window_ != nullptr) {
+            SetMenu(window_, menu_);
+            DrawMenuBar(window_);
+            FitWindowToClient();
+        }
         return command;
     }
     void SetTabOrder(face::ControlPeer* before, face::ControlPeer* after) override
@@ -278,6 +291,7 @@ public:
             // The suggested rectangle first, then the fonts and every place at the new scale;
             // the frame then fits around the client area the design asks for.
             SetDpi(LOWORD(wParam));
+            madeAtCentre_ = false;
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -326,6 +340,41 @@ private:
         return WS_EX_CONTROLPARENT | (style == TBorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0);
     }
 
+    // The window as the form has described it so far, at the centre of the desktop, where its
+    // first showing puts it; its client area, where its controls go, in it.
+    void MakeWindow()
+    {
+        outer_ = OuterSize();
+        const Box place = CentredPlace();
+        window_ = CreateWindowExW(ExtendedStyleFor(border_), FormClass, caption_.c_str(), StyleFor(border_),
+                                  place.left, place.top, outer_.cx, outer_.cy, nullptr, menu_,
+                                  GetModuleHandleW(nullptr), this);
+        if (window_ == nullptr)
+            ThrowWindowNotMade();
+        client_.window_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"",
+                                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, clientSize_.width,
+                                          clientSize_.height, window_, nullptr, GetModuleHandleW(nullptr),
+                                          static_cast<Container*>(&client_));
+        if (client_.window_ == nullptr)
+            ThrowWindowNotMade();
+        if (border_ == TBorderStyle::Dialog)
+            TrimWindowMenu();
+        // Where a menu bar wraps, only the window itself says how tall it is: then the first
+        // showing places it again.
+        if (menu_ != nullptr)
+            FitWindowToClient();
+        else
+            madeAtCentre_ = true;
+    }
+
+    void TrimWindowMenu()
+    {
+        // The window menu of a dialog frame holds Move and Close only.
+        HMENU system = GetSystemMenu(window_, FALSE);
+        for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+            DeleteMenu(system, command, MF_BYCOMMAND);
+    }
+
     void CarryIcon(bool carried)
     {
         for (WPARAM which : {ICON_BIG, ICON_SMALL})
@@ -334,6 +383,7 @@ private:
 
     void FitWindowToClient()
     {
+        madeAtCentre_ = false;
         outer_ = OuterSize();
         SetWindowPos(window_, nullptr, 0, 0, outer_.cx, outer_.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -356,10 +406,15 @@ private:
             FitWindowToClient();  // where a menu bar wraps, only the window itself says how tall it is
         else
             outer_ = OuterSize();
+        const Box place = CentredPlace();
+        SetWindowPos(window_, nullptr, place.left, place.top, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    Box CentredPlace() const
+    {
         const Box desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        const Box place = face::CentredOn(desktop, {outer_.cx, outer_.cy});
-        SetWindowPos(window_, nullptr, place.left, place.top, outer_.cx, outer_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        return face::CentredOn(desktop, {outer_.cx, outer_.cy});
     }
 
     SIZE OuterSize() const
@@ -444,11 +499,13 @@ private:
 
     TForm& owner_;
     HWND window_ = nullptr;
-    ClientArea client_;
+    std::wstring caption_;
+    ClientArea client_{*this};
     HMENU menu_ = nullptr;
     std::vector<MenuCommand*> commands_;
     TBorderStyle border_ = TBorderStyle::Sizeable;
     bool shown_ = false;
+    bool madeAtCentre_ = false;  // made where its first showing puts it, and not moved since
     TSize clientSize_;
     SIZE outer_{0, 0};
     POINT scroll_{0, 0};
@@ -456,6 +513,12 @@ private:
     bool modal_ = false;  // while shown modal: its loop runs till it is hidden
     std::vector<HWND> disabled_;
 };
+
+HWND ClientArea::Window()
+{
+    form_.Window();
+    return window_;
+}
 
 }  // namespace
 
@@ -471,7 +534,7 @@ Container& ClientOf(TForm& form)
 
 HWND WindowOfForm(const TForm& form)
 {
-    return static_cast<const FormPeer&>(form.Peer()).Window();
+    return static_cast<FormPeer&>(form.Peer()).Window();
 }
 
 UINT MenuIdOf(const TMenuItem& item)

@@ -16,18 +16,21 @@ namespace velmarot::win32 {
 // A window the system makes (an edit or a button), with its procedure subclassed.
 class WindowPeer : public Win32Peer {
 public:
-    WindowPeer(TControl& owner, Container& container, const wchar_t* windowClass, DWORD style,
-               DWORD extendedStyle = 0)
-        : Win32Peer(owner, container),
-          handle_(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                  container.Window(), nullptr, GetModuleHandleW(nullptr), nullptr))
+    WindowPeer(TControl& owner, Container& container, const face::InitialState& state, const wchar_t* windowClass,
+               DWORD style, DWORD extendedStyle = 0)
+        : Win32Peer(owner, container)
     {
+        Take(state);
+        // Made in its final place, text and styles: each change after its making would be a
+        // round of the window system's messages. Windows of one container take the focus in the
+        // order they were made, as a new window goes below its siblings.
+        handle_ = CreateWindowExW(extendedStyle, windowClass, Wide(state.text.value_or(std::string())).c_str(),
+                                  WS_CHILD | style | StateStyle(state), bounds_.left, bounds_.top, bounds_.width,
+                                  bounds_.height, container.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
         if (handle_ == nullptr)
             ThrowWindowNotMade();
         SetPeerOfWindow(handle_, this);
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(container.Font()), FALSE);
-        // Windows of one container take the focus in the order they were made.
-        SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
         original_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclassed)));
         container.Adopt(this);
@@ -102,6 +105,12 @@ protected:
     }
 
 private:
+    DWORD StateStyle(const face::InitialState& state) const
+    {
+        const bool tabStop = state.tabStop.value_or(false);
+        return (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED) | (tabStop ? WS_TABSTOP : 0);
+    }
+
     static LRESULT CALLBACK Subclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* peer = static_cast<WindowPeer*>(OwnPeerOfWindow(window));
@@ -116,7 +125,7 @@ private:
         return handled ? result : peer->CallOriginal(message, wParam, lParam);
     }
 
-    HWND handle_;
+    HWND handle_ = nullptr;
     WNDPROC original_ = nullptr;
 };
 
