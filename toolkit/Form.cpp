@@ -11,7 +11,7 @@ namespace velmarot {
 namespace {
 
 // Forms whose native controls are not made yet, oldest first: made one by one while the
-// program is idle.
+// program is idle, on a face that makes them ahead of their first show.
 std::vector<TForm*> waitingForms;
 
 bool MakeOneWaitingForm()
@@ -33,8 +33,10 @@ TForm::TForm(const std::string& caption) : caption_(caption), peer_(face::Create
 {
     peer_->SetCaption(caption);
     peer_->SetBorderStyle(border_);
-    waitingForms.push_back(this);
-    face::SetIdleWork(MakeOneWaitingForm);
+    if (face::MakesHiddenFormsWhenIdle()) {
+        waitingForms.push_back(this);
+        face::SetIdleWork(MakeOneWaitingForm);
+    }
 }
 
 void TForm::MakeNative(TControl& control)

@@ -87,7 +87,8 @@ public:
     face::FramePeer* ContainerPeer() override { return nullptr; }
     // Makes the native controls of every control of the form, in the order they were made, and
     // gives each what it was told: when the form is shown, when a control's native one is asked
-    // for, or once the program is idle after its windows on screen have painted.
+    // for, or, on a face that makes hidden forms ahead, once the program is idle after its
+    // windows on screen have painted.
     void MakeNativeControls() override;
 
     // For the face: the window system asked the window to close.

@@ -196,6 +196,11 @@ void SetIdentity(const std::string& desktopId, const std::string& version);
 // else to do: the loop calls it then, and again while it returns true.
 void SetIdleWork(bool (*work)());
 
+// Whether a hidden form's native controls are made while the program is idle, ahead of its first
+// show (true), or at that show (false): a face whose making is slow enough to be felt on a press
+// makes them ahead; one that makes a form in a few milliseconds saves their memory till then.
+bool MakesHiddenFormsWhenIdle();
+
 // The message loop: runs until QuitLoop. The program's icon, MAINICON, is put on its windows once
 // the first of them is on screen.
 void RunLoop();

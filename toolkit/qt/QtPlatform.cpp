@@ -149,6 +149,13 @@ void SetIdleWork(bool (*work)())
     State().idleWork = work;
 }
 
+bool MakesHiddenFormsWhenIdle()
+{
+    // Qt makes the entry form's widgets in about 2 ms; held from the start they cost half a
+    // megabyte before the user has asked for the form.
+    return false;
+}
+
 void RunLoop()
 {
     QApplication::exec();

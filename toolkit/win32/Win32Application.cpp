@@ -73,6 +73,13 @@ void SetIdleWork(bool (*work)())
     State().idleWork = work;
 }
 
+bool MakesHiddenFormsWhenIdle()
+{
+    // A form's few dozen windows take tens of milliseconds under Wine: made at the press that
+    // shows the form, they would be felt.
+    return true;
+}
+
 }  // namespace velmarot::face
 
 namespace velmarot::win32 {
