@@ -18,7 +18,7 @@ QWidget* WidgetOf(const TControl& control);
 // The control a widget is; null for a widget that is none.
 TControl* ControlOf(const QWidget* widget);
 QWidget* WindowOf(const TForm& form);
-// The form's menu bar; null for a form without commands.
+// The form's menu bar, made now if the form was never shown; null for a form without commands.
 QMenuBar* MenuBarOf(const TForm& form);
 QAction* ActionOf(const TMenuItem& item);
 // The Qt font the face makes of a toolkit font: the first of its faces that is installed.

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 
 #include "toolkit/Controls.h"
 #include "toolkit/FacePolicy.h"
@@ -86,9 +87,11 @@ public:
     explicit FormWindow(TForm& owner);
 
     QWidget* Client() const { return client_; }
-    // The menu bar, made with the first command; null before.
-    QMenuBar* MenuBar() const { return menuBar_; }
-    QMenuBar* MakeMenuBar();
+    // A command of the menu bar. The bar itself is made when the window is first shown: a hidden
+    // window's bar would cost the start-up its making and its memory.
+    void AddCommand(QAction* command);
+    // The menu bar, made now if the window has commands; null for a window without any.
+    QMenuBar* MenuBar();
     void SetBorderStyle(TBorderStyle style);
     void SetClientSize(QSize size);
     void ShowWindow(bool centre);
@@ -112,6 +115,7 @@ private:
     TBorderStyle border_ = TBorderStyle::Sizeable;
     bool recentrePending_ = false;
     bool watchingExposure_ = false;
+    QList<QPointer<QAction>> commands_;  // till the menu bar is made
     QMenuBar* menuBar_ = nullptr;
     // Made the first time the shown window is smaller than its client area: most windows never
     // are, and a scroll area and its bars cost start-up their code and memory.

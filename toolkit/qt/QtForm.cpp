@@ -1,6 +1,7 @@
 // The form's window: frames, the client area below the menu bar, scrolling,
 // placement at the centre of the desktop, the close request and the menu bar's commands.
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,12 +26,25 @@ FormWindow::FormWindow(TForm& owner) : owner_(owner), client_(new QWidget(this))
     SetBorderStyle(TBorderStyle::Sizeable);
 }
 
-QMenuBar* FormWindow::MakeMenuBar()
+void FormWindow::AddCommand(QAction* command)
 {
-    if (menuBar_ == nullptr) {
+    if (menuBar_ != nullptr)
+        menuBar_->addAction(command);
+    else
+        commands_.append(command);
+}
+
+QMenuBar* FormWindow::MenuBar()
+{
+    if (menuBar_ == nullptr && !commands_.isEmpty()) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+        for (const QPointer<QAction>& command : std::exchange(commands_, {})) {
+            if (command != nullptr)
+                menuBar_->addAction(command);
+        }
         menuBar_->show();
+        FitWindowToClient();
         LayOut();
     }
     return menuBar_;
@@ -125,6 +139,7 @@ void FormWindow::CentreOnDesktop()
 
 void FormWindow::ShowWindow(bool centre)
 {
+    MenuBar();
     if (centre) {
         FitWindowToClient();
         CentreOnDesktop();
@@ -200,7 +215,7 @@ public:
     MenuCommand(TMenuItem& owner, FormWindow* window, const QString& caption)
         : action_(new QAction(caption, window))
     {
-        window->MakeMenuBar()->addAction(action_);
+        window->AddCommand(action_);
         QObject::connect(action_, &QAction::triggered, action_, [&owner] { owner.PeerClicked(); });
     }
     ~MenuCommand() override { delete action_; }
