@@ -145,6 +145,8 @@ struct InitialState {
     std::optional<TFont> font;  // its own; the window's otherwise
     std::optional<bool> tabStop;  // set for the kinds the focus can reach
 };
+// For a peer made first and told its state after: the font before the text and the place.
+void GiveState(ControlPeer& peer, const InitialState& state);
 
 // One maker per kind of control. The control's native place is its parent's: a group box's
 // peer, or the form's client area when `parent` is null.

@@ -59,4 +59,20 @@ void RecordingPeer::SetFont(const TFont& font)
         made_->SetFont(font);
 }
 
+namespace face {
+
+void GiveState(ControlPeer& peer, const InitialState& state)
+{
+    if (state.font)
+        peer.SetFont(*state.font);
+    if (state.text)
+        peer.SetText(*state.text);
+    peer.SetBounds(state.bounds);
+    if (state.enabled)
+        peer.SetEnabled(*state.enabled);
+    if (state.visible)
+        peer.SetVisible(*state.visible);
+}
+
+}  // namespace face
 }  // namespace velmarot

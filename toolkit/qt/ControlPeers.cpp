@@ -54,15 +54,7 @@ std::unique_ptr<Peer> Given(std::unique_ptr<Peer> peer, const face::InitialState
         if (state.tabStop)
             peer->SetTabStop(*state.tabStop);
     }
-    if (state.font)
-        peer->SetFont(*state.font);
-    if (state.text)
-        peer->SetText(*state.text);
-    peer->SetBounds(state.bounds);
-    if (state.enabled)
-        peer->SetEnabled(*state.enabled);
-    if (state.visible)
-        peer->SetVisible(*state.visible);
+    face::GiveState(*peer, state);
     return peer;
 }
 

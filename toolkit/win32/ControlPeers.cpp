@@ -74,15 +74,7 @@ std::unique_ptr<ScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& owner, TForm& for
 {
     // Told its state after its making: no scroll box is on a window at start-up.
     auto made = std::make_unique<win32::ScrollBoxPeer>(owner, PlaceIn(form, parent));
-    if (state.font)
-        made->SetFont(*state.font);
-    if (state.text)
-        made->SetText(*state.text);
-    made->SetBounds(state.bounds);
-    if (state.enabled)
-        made->SetEnabled(*state.enabled);
-    if (state.visible)
-        made->SetVisible(*state.visible);
+    GiveState(*made, state);
     return made;
 }
 
