@@ -164,14 +164,16 @@ public:
         if (centre && !std::exchange(madeAtCentre_, false))
             PlaceAtCentre();
         ShowWindow(window_, SW_SHOW);
-        // Painted now, not when the loop next runs: what the program does before then (the
-        // other form's making) would hold up the window's first pixels.
+        // Painted now, not when the loop next runs: what the program does before then would
+        // hold up the window's first pixels.
         RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         // The icon only after the first pixels: the sizeable frame draws none in its caption,
-        // and the task bar asks for it once the window is there.
-        if (!std::exchange(shown_, true))
-            CarryIcon(border_ != TBorderStyle::Dialog);
-        SetForegroundWindow(window_);
+        // and the task bar asks for it once the window is there. A dialog frame never had one.
+        if (!std::exchange(shown_, true) && border_ != TBorderStyle::Dialog)
+            CarryIcon(true);
+        // Showing it has most often made it the foreground window already.
+        if (GetForegroundWindow() != window_)
+            SetForegroundWindow(window_);
         if (GetActiveWindow() == window_)
             FocusFirstWhenNothingHasIt();
     }
@@ -472,6 +474,18 @@ private:
             GetScrollInfo(window_, bar, &info);
             (bar == SB_HORZ ? scroll_.x : scroll_.y) = info.nPos;
         }
+        PlaceClient();
+    }
+
+    // The client area where the scroll position puts it; left alone where it is there already.
+    void PlaceClient()
+    {
+        RECT now;
+        GetWindowRect(client_.window_, &now);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&now), 2);
+        if (now.left == -scroll_.x && now.top == -scroll_.y && now.right - now.left == clientSize_.width
+            && now.bottom - now.top == clientSize_.height)
+            return;
         MoveWindow(client_.window_, -scroll_.x, -scroll_.y, clientSize_.width, clientSize_.height, TRUE);
     }
 
