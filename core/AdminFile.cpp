@@ -188,7 +188,7 @@ FileResult<std::string> AdminFile::TargetOf(bool firstOfRun)
     return {written_->path, {}};
 }
 
-std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun, OldAdmins old)
+AdminFile::Refusal AdminFile::Press(bool firstOfRun, const std::function<Refusal(const std::string& target)>& write)
 {
     if (!firstOfRun && !written_)
         return ChangedByAnotherProgramMessage(FileName());
@@ -200,29 +200,31 @@ std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfR
     if (std::optional<FileError> refusal = lock.Refusal())
         return FailureMessage(FileName(), *refusal);
     RemoveStrayTemporaries(target);
-    if (!firstOfRun)
-        return Append(WithEnding(line, lineEnding_));
-    keptCopy_.reset();
-    if (old == OldAdmins::Keep)
-        return AddTo(target, line);
-    Refusal refusal = ReplaceWith(target, WithEnding(line, CrLf));
-    if (!refusal)
-        lineEnding_ = CrLf;
-    return refusal;
+    return write(target);
+}
+
+std::optional<std::string> AdminFile::Write(const AdminLine& line, bool firstOfRun, OldAdmins old)
+{
+    return Press(firstOfRun, [&](const std::string& target) -> Refusal {
+        if (!firstOfRun)
+            return Append(WithEnding(line, lineEnding_));
+        keptCopy_.reset();
+        if (old == OldAdmins::Keep)
+            return AddTo(target, line);
+        Refusal refusal = ReplaceWith(target, WithEnding(line, CrLf));
+        if (!refusal)
+            lineEnding_ = CrLf;
+        return refusal;
+    });
 }
 
 std::optional<std::string> AdminFile::WriteWhole(const ContentMaker& make, bool firstOfRun)
 {
-    if (!firstOfRun && !written_)
-        return ChangedByAnotherProgramMessage(FileName());
-    const FileResult<std::string> full = TargetOf(firstOfRun);
-    if (!full)
-        return FailureMessage(FileName(), full.error);
-    const std::string& target = *full.value;
-    const PressLock lock(files_, target);
-    if (std::optional<FileError> refusal = lock.Refusal())
-        return FailureMessage(FileName(), *refusal);
-    RemoveStrayTemporaries(target);
+    return Press(firstOfRun, [&](const std::string& target) { return WriteWholeTo(target, make, firstOfRun); });
+}
+
+AdminFile::Refusal AdminFile::WriteWholeTo(const std::string& target, const ContentMaker& make, bool firstOfRun)
+{
     if (firstOfRun)
         keptCopy_.reset();
     else if (Refusal changed = ChangedSinceWritten())

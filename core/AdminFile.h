@@ -101,6 +101,11 @@ private:
     enum class KeptCopy { Make, Made };
 
     FileResult<std::string> TargetOf(bool firstOfRun);
+    // What every press does first: the run's file still the one it wrote, its full path found,
+    // the press's lock on it taken, and no temporary file of an earlier press left beside it;
+    // then `write`, under the lock, with that path.
+    Refusal Press(bool firstOfRun, const std::function<Refusal(const std::string& target)>& write);
+    Refusal WriteWholeTo(const std::string& target, const ContentMaker& make, bool firstOfRun);
     Refusal ChangedSinceWritten();
     Refusal AddTo(const std::string& target, const AdminLine& line);
     Refusal ReplaceWith(const std::string& target, const std::string& bytes, Backup backup = Backup::OfOld);
