@@ -417,7 +417,7 @@ std::unique_ptr<face::ControlPeer> TButton::MakePeer(face::InitialState state)
     return Made(face::CreateButtonPeer(*this, Parent().Form(), Parent().ContainerPeer(), given));
 }
 
-TGroupBox::TGroupBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+TGroupBox::TGroupBox(TWinControl& parent, std::string name) : TInnerContainer(parent, std::move(name)) {}
 
 std::unique_ptr<face::ControlPeer> TGroupBox::MakePeer(face::InitialState state)
 {
@@ -431,13 +431,14 @@ void TGroupBox::SetCaption(const std::string& caption)
     Recorded().SetText(caption);
 }
 
-TScrollBox::TScrollBox(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+TScrollBox::TScrollBox(TWinControl& parent, std::string name) : TInnerContainer(parent, std::move(name)) {}
 
 std::unique_ptr<face::ControlPeer> TScrollBox::MakePeer(face::InitialState state)
 {
     auto made = face::CreateScrollBoxPeer(*this, Parent().Form(), Parent().ContainerPeer(), state);
     made->SetContentHeight(ScaledContentHeight());
     box_ = made.get();
+    frame_ = box_;
     return made;
 }
 

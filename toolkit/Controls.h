@@ -324,14 +324,10 @@ private:
     bool default_ = false;
 };
 
-// A captioned frame that holds controls; also stands for a radio group without items.
-class TGroupBox : public TControl, public TWinControl {
+// A control that holds controls, in its parent and scaled and shown as its form is: a group box
+// or a scroll box. Its face's peer is the place the controls it holds are made in.
+class TInnerContainer : public TControl, public TWinControl {
 public:
-    TGroupBox(TWinControl& parent, std::string name);
-
-    std::string Caption() const { return Recorded().Text(); }
-    void SetCaption(const std::string& caption);
-
     TForm& Form() override { return Parent().Form(); }
     Box Scaled(const Box& design) const override { return Parent().Scaled(design); }
     const TFont& FormFont() const override { return Parent().FormFont(); }
@@ -345,32 +341,31 @@ public:
     void MakeNativeControls() override { Parent().MakeNativeControls(); }
 
 protected:
-    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
-
-private:
+    TInnerContainer(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {}
+    // Set by the kind's maker.
     face::FramePeer* frame_ = nullptr;
+};
+
+// A captioned frame that holds controls; also stands for a radio group without items.
+class TGroupBox : public TInnerContainer {
+public:
+    TGroupBox(TWinControl& parent, std::string name);
+
+    std::string Caption() const { return Recorded().Text(); }
+    void SetCaption(const std::string& caption);
+
+protected:
+    std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
 };
 
 // An area whose controls scroll up and down in it when their column is taller than it; the
 // control the focus goes to, by Tab, an arrow or the code, is scrolled into view.
-class TScrollBox : public TControl, public TWinControl {
+class TScrollBox : public TInnerContainer {
 public:
     TScrollBox(TWinControl& parent, std::string name);
 
     // How tall the column of its controls is, in design pixels.
     void SetDesignContentHeight(int design);
-
-    TForm& Form() override { return Parent().Form(); }
-    Box Scaled(const Box& design) const override { return Parent().Scaled(design); }
-    const TFont& FormFont() const override { return Parent().FormFont(); }
-    bool Showing() const override { return TControl::Showing(); }
-    bool Usable() const override { return TControl::Showing() && Enabled() && Parent().Usable(); }
-    face::FramePeer* ContainerPeer() override
-    {
-        Peer();  // made, with every control of its form
-        return box_;
-    }
-    void MakeNativeControls() override { Parent().MakeNativeControls(); }
 
 protected:
     std::unique_ptr<face::ControlPeer> MakePeer(face::InitialState state) override;
