@@ -300,31 +300,15 @@ TEST_F(CliTest, ARefusedRenameOrFlushLeavesTheFileAsItWasAndSaysWhy)
 {
     if (UnderWine())
         GTEST_SKIP() << "strace follows the Linux program only";
-    struct Row {
-        const char* name;
-        Args strace;
-        std::string reason;
-    };
-    const std::vector<Row> rows = {
-        {"ReadOnlyDisk", {"-e", "trace=rename,renameat,renameat2", "-e", "inject=rename,renameat,renameat2:error=EROFS"},
-         "диск доступен только для чтения"},
-        {"FullDisk", {"-e", "trace=fsync,fdatasync", "-e", "inject=fsync,fdatasync:error=ENOSPC"}, "на диске нет места"},
-    };
     const std::string old = "\"STEAM_0:1:1\" \"z\"\r\n";
-    for (const Row& row : rows) {
+    for (const RefusedWrite& row : RefusedRenameAndFlush()) {
         SCOPED_TRACE(row.name);
         Put("admins_simple.ini", old);
-        // The leak check cannot run under a tracer.
-        Args prefix = {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null"};
-        prefix.insert(prefix.end(), row.strace.begin(), row.strace.end());
-        const Ran ran = RunCli({"add", "--ip", "1.2.3.4"}, Here(), {}, prefix);
+        const Ran ran = RunCli({"add", "--ip", "1.2.3.4"}, Here(), {}, UnderStrace(row));
         EXPECT_EQ(ran.status, 1);
         EXPECT_EQ(ran.err, ErrorLine("Не удалось записать файл admins_simple.ini: " + row.reason));
         EXPECT_EQ(Bytes("admins_simple.ini"), old);
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, (std::vector<std::string>{"admins_simple.ini"}));
+        EXPECT_EQ(NamesIn(Here()), (std::vector<std::string>{"admins_simple.ini"}));
     }
 }
 

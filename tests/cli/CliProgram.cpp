@@ -150,6 +150,32 @@ Ran RunCliInTerminal(const std::vector<std::string>& arguments, const std::strin
     return ran;
 }
 
+const std::vector<RefusedWrite>& RefusedRenameAndFlush()
+{
+    static const std::vector<RefusedWrite> refusals = {
+        {"ReadOnlyDisk", {"-e", "trace=rename,renameat,renameat2", "-e", "inject=rename,renameat,renameat2:error=EROFS"},
+         "диск доступен только для чтения"},
+        {"FullDisk", {"-e", "trace=fsync,fdatasync", "-e", "inject=fsync,fdatasync:error=ENOSPC"}, "на диске нет места"},
+    };
+    return refusals;
+}
+
+std::vector<std::string> UnderStrace(const RefusedWrite& refusal)
+{
+    // The leak check cannot run under a tracer.
+    std::vector<std::string> prefix = {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null"};
+    prefix.insert(prefix.end(), refusal.strace.begin(), refusal.strace.end());
+    return prefix;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
 }  // namespace velmarot::testing
 
 #ifdef VELMAROT_CLI_EXE

@@ -10,10 +10,12 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FailingFileSystem.h"
 #include "ScopedStateHome.h"
@@ -142,18 +144,16 @@ TEST_F(AdminFileTest, FolderInTheFilesPlaceIsRefusedAndNothingIsLeft)
     EXPECT_EQ(Names(), std::set<std::string>{"admins_simple.ini"});
 }
 
-// Every step of a press made to fail: the file holds what it held before the press, no
-// temporary file is left, the reason is said in Russian, and the next press succeeds.
-TEST_F(AdminFileTest, AFailureAtAnyStepLeavesTheFileAsItWas)
-{
-    struct Row {
-        const char* name;
-        bool firstOfRun;
-        FileStep step;
-        FileError error;
-        const char* reason;
-    };
-    const Row rows[] = {
+// A step of a press made to fail, and the reason the press then says.
+struct FailedStep {
+    const char* name;
+    bool firstOfRun;
+    FileStep step;
+    FileError error;
+    const char* reason;
+};
+// The steps of a replacing press, the run's first and a later one.
+const FailedStep PressSteps[] = {
         {"new file not made", true, FileStep::Open, {FileFailure::Quota, 0}, "превышена дисковая квота"},
         {"first write", true, FileStep::Write, {FileFailure::NoSpace, 0}, "на диске нет места"},
         {"first flush", true, FileStep::Flush, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
@@ -162,8 +162,13 @@ TEST_F(AdminFileTest, AFailureAtAnyStepLeavesTheFileAsItWas)
         {"later open", false, FileStep::Open, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
         {"later write", false, FileStep::Write, {FileFailure::TooLarge, 0}, "файл слишком большой"},
         {"later flush", false, FileStep::Flush, {FileFailure::Other, 1234}, "системная ошибка 1234"},
-    };
-    for (const Row& row : rows) {
+};
+
+// Every step of a press made to fail: the file holds what it held before the press, no
+// temporary file is left, the reason is said in Russian, and the next press succeeds.
+TEST_F(AdminFileTest, AFailureAtAnyStepLeavesTheFileAsItWas)
+{
+    for (const FailedStep& row : PressSteps) {
         SCOPED_TRACE(row.name);
         WriteFileBytes(path, OldList);
         fs::remove(path + ".bak");
@@ -438,25 +443,11 @@ TEST_F(AdminFileTest, AReplaceAfterAnAddWritesCrLfAgain)
 TEST_F(AdminFileTest, AFailureAtAnyStepOfAddingLeavesTheFileAsItWas)
 {
     const std::string OldLf = "\"STEAM_0:1:1\" \"z\"\n";
-    struct Row {
-        const char* name;
-        bool firstOfRun;
-        FileStep step;
-        FileError error;
-        const char* reason;
-    };
-    const Row rows[] = {
+    std::vector<FailedStep> rows = {
         {"old file not read", true, FileStep::Read, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
-        {"new file not made", true, FileStep::Open, {FileFailure::Quota, 0}, "превышена дисковая квота"},
-        {"first write", true, FileStep::Write, {FileFailure::NoSpace, 0}, "на диске нет места"},
-        {"first flush", true, FileStep::Flush, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
-        {"first close", true, FileStep::Close, {FileFailure::InputOutput, 0}, "ошибка ввода-вывода"},
-        {"rename", true, FileStep::Rename, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
-        {"later open", false, FileStep::Open, {FileFailure::HeldByAnotherProgram, 0}, "файл занят другой программой"},
-        {"later write", false, FileStep::Write, {FileFailure::TooLarge, 0}, "файл слишком большой"},
-        {"later flush", false, FileStep::Flush, {FileFailure::Other, 1234}, "системная ошибка 1234"},
     };
-    for (const Row& row : rows) {
+    rows.insert(rows.end(), std::begin(PressSteps), std::end(PressSteps));
+    for (const FailedStep& row : rows) {
         SCOPED_TRACE(row.name);
         WriteFileBytes(path, OldLf);
         fs::remove(path + ".bak");
