@@ -71,6 +71,20 @@ TEST_P(AccessibilityTest, EveryControlOfTheCountDialogIsHeardForWhatItIs)
                         });
 }
 
+// A window comes to a screen reader as a window named by its title, before any of its controls.
+TEST_P(AccessibilityTest, EachWindowIsHeardAsAWindowNamedByItsTitle)
+{
+    form2->Show();
+    ASSERT_TRUE(WaitUntilActive(*form2));
+    const Heard count = HearForm(*form2);
+    EXPECT_EQ(count.role, Role::Window);
+    EXPECT_EQ(count.name, std::string(design::CountDialog.caption.c_str()));
+    ASSERT_TRUE(OpenEntryForm());
+    const Heard entry = HearForm(*form1);
+    EXPECT_EQ(entry.role, Role::Window);
+    EXPECT_EQ(entry.name, std::string(design::EntryForm.caption.c_str()));
+}
+
 TEST_P(AccessibilityTest, EveryControlOfTheEntryFormIsHeardForWhatItIs)
 {
     ASSERT_TRUE(OpenEntryForm());

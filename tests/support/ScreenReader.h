@@ -7,10 +7,11 @@
 #include <string>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 namespace velmarot::testing {
 
-enum class Role { PushButton, RadioButton, CheckBox, Text, Label, Grouping, Other };
+enum class Role { PushButton, RadioButton, CheckBox, Text, Label, Grouping, Window, Other };
 
 struct Heard {
     Role role = Role::Other;
@@ -27,6 +28,10 @@ std::ostream& operator<<(std::ostream& out, const Heard& heard);
 // What is heard of the control's own window or widget; nothing for a control that has none (a
 // label or an empty frame its container paints on the Win32 face).
 std::optional<Heard> Hear(const TControl& control);
+
+// What is heard of a form's own window: the window object a screen reader meets as the window
+// comes to the front, before any of its controls.
+Heard HearForm(const TForm& form);
 
 // The value a screen reader reads out of an edit: what it says is in the field.
 std::string HearValue(const TEdit& edit);

@@ -1,6 +1,7 @@
 // What a screen reader meets on the Qt face, put right where Qt's own accessibility gets it wrong
-// for this toolkit: radio buttons whose siblings the toolkit unchecks are radio buttons, not
-// check boxes, a masked field's eye is a toggle with a key, and what is typed into a masked field never leaves the program in an event.
+// for this toolkit: a form's window is a window, radio buttons whose siblings the toolkit
+// unchecks are radio buttons, not check boxes, a masked field's eye is a toggle with a key, and
+// what is typed into a masked field never leaves the program in an event.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -86,6 +87,9 @@ public:
 
 QAccessibleInterface* OurInterfaces(const QString&, QObject* object)
 {
+    // A form's window is a plain widget, which Qt would call a client area.
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* radio = AsRadioWidget(object))
         return new RadioAccessible(radio);
     // Asked as soon as the field makes its eye, before the field could mark it: known by its place.

@@ -19,6 +19,7 @@ Role RoleOf(QAccessible::Role role)
     case QAccessible::EditableText: return Role::Text;
     case QAccessible::StaticText: return Role::Label;
     case QAccessible::Grouping: return Role::Grouping;
+    case QAccessible::Window: return Role::Window;
     default: return Role::Other;
     }
 }
@@ -57,6 +58,11 @@ QToolButton* RevealOf(const TEdit& edit)
 std::optional<Heard> Hear(const TControl& control)
 {
     return HearWidget(qt::WidgetOf(control));
+}
+
+Heard HearForm(const TForm& form)
+{
+    return HearWidget(qt::WindowOf(form));
 }
 
 std::string HearValue(const TEdit& edit)

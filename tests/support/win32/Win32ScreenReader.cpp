@@ -20,6 +20,7 @@ Role RoleOf(long role)
     case ROLE_SYSTEM_TEXT: return Role::Text;
     case ROLE_SYSTEM_STATICTEXT: return Role::Label;
     case ROLE_SYSTEM_GROUPING: return Role::Grouping;
+    case ROLE_SYSTEM_WINDOW: return Role::Window;
     default: return Role::Other;
     }
 }
@@ -62,14 +63,14 @@ Heard HearElement(IAccessible* reader, long id)
     return heard;
 }
 
-IAccessible* ReaderOf(HWND window)
+IAccessible* ReaderOf(HWND window, LONG object = OBJID_CLIENT)
 {
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // as a reader's thread has it
     (void)com;
     IAccessible* reader = nullptr;
     // __uuidof, not IID_IAccessible: MinGW's oleacc library gives that name to an import
     // thunk, so a statically linked program reads garbage through it.
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(object), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&reader))))
         return nullptr;
     return reader;
@@ -132,6 +133,29 @@ std::optional<Heard> Hear(const TControl& control)
     if (HWND window = win32::HandleOf(control))
         return HearWindow(window);
     return HearPainted(control);
+}
+
+Heard HearForm(const TForm& form)
+{
+    HWND window = win32::WindowOfForm(form);
+    if (IAccessible* reader = ReaderOf(window, OBJID_WINDOW)) {
+        const VARIANT self = ChildId(CHILDID_SELF);
+        VARIANT role;
+        VariantInit(&role);
+        const bool implemented = SUCCEEDED(reader->get_accRole(self, &role));
+        VariantClear(&role);
+        if (implemented) {
+            const Heard heard = HearElement(reader, CHILDID_SELF);
+            reader->Release();
+            return heard;
+        }
+        reader->Release();
+    }
+    // Wine's oleacc leaves the window object unimplemented. Windows' own object is a window
+    // named by the window's text, whatever the program: that text is what is read here.
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return {Role::Window, win32::Narrow(title)};
 }
 
 std::string HearValue(const TEdit& edit)
